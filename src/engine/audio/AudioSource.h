@@ -1,0 +1,41 @@
+// Plays clips. A source falls silent when it is disabled or its object deactivated, and plays nothing meanwhile.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace vosk {
+
+struct AudioClip {
+  std::string name;  // the last part of its path
+  std::string file;
+};
+
+// By path without the ending ("Sound/Effect/coin"); null when there is no such clip.
+const AudioClip* LoadClip(const std::string& path);
+
+class AudioSource : public Component {
+ public:
+  const AudioClip* clip = nullptr;
+  bool loop = false;
+  float volume = 1;
+  bool playOnEnable = false;
+
+  // Plays `clip` from its start, in place of what `Play` started before.
+  void Play();
+  // Plays over whatever is playing.
+  void PlayOneShot(const AudioClip* shot, float volumeScale = 1);
+  void Stop();
+  bool IsPlaying() const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override { Stop(); }
+
+  int voice = 0;
+  std::vector<int> shots;
+};
+
+}  // namespace vosk

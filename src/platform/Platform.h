@@ -1,0 +1,32 @@
+// The device and the outside services, as the engine and the game see them. Whoever runs the game fills one in and
+// keeps it for as long as the engine lives; tests may put fakes in its place.
+#pragma once
+
+#include <memory>
+
+namespace vosk {
+
+class Analytics;
+class Clock;
+class Device;
+class Http;
+class Preferences;
+class RemoteSettings;
+class Speaker;
+
+class Platform {
+ public:
+  Platform();
+  ~Platform();
+  static Platform& Get();
+
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Device> device;
+  std::unique_ptr<Preferences> preferences;
+  std::unique_ptr<Http> http;
+  std::unique_ptr<Speaker> speaker;
+  std::unique_ptr<Analytics> analytics;
+  std::unique_ptr<RemoteSettings> remoteSettings;
+};
+
+}  // namespace vosk

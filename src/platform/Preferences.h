@@ -1,0 +1,28 @@
+// Values by key that outlast the run. Each is stored as it is set. A value of another kind reads as the fallback.
+#pragma once
+
+#include <string>
+
+namespace vosk {
+
+class Preferences {
+ public:
+  virtual ~Preferences() = default;
+  // Those of the current `Platform`.
+  static Preferences& Get();
+
+  virtual bool HasKey(const std::string& key) const = 0;
+  virtual int GetInt(const std::string& key, int fallback = 0) const = 0;
+  virtual float GetFloat(const std::string& key, float fallback = 0) const = 0;
+  virtual std::string GetString(const std::string& key, const std::string& fallback = {}) const = 0;
+
+  virtual void SetInt(const std::string& key, int value) = 0;
+  virtual void SetFloat(const std::string& key, float value) = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+  // Tries again whatever could not be stored so far.
+  virtual void Save() = 0;
+};
+
+}  // namespace vosk

@@ -1,0 +1,89 @@
+// The real game with a simulated clock, no window and no sound, run by calls or by lines of text.
+// Points are pixels from the top left. A command that cannot be carried out throws.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "platform/desktop/Options.h"
+
+namespace vosk {
+
+class Engine;
+class OffscreenContext;
+class Platform;
+class SimulatedClock;
+
+class Driver {
+ public:
+  static constexpr float kFrame = 1.f / 60;
+
+  // Something that a tap at `point` would reach now.
+  struct Control {
+    std::string path;
+    std::string handler;
+    Vec2 point;
+  };
+
+  // Starts with an empty scene. `adjust` may put fakes into the platform before the engine sees it.
+  explicit Driver(const Options& options, const std::function<void(Platform&)>& adjust = {});
+  // Ends as if the process were killed: call `Quit` first for a proper end.
+  ~Driver();
+
+  // Loads the first scene and runs its first frame.
+  void Launch();
+  void Frames(int count);
+  void Wait(double seconds);
+  // Runs frames until the condition holds; false if it still does not after that long.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds = 10);
+  // Moves the clocks without frames.
+  void Skip(double seconds);
+
+  void Tap(Vec2 point);
+  // The first control with that handler or that ending of its path.
+  void Tap(const std::string& name) { Tap(Locate(name)); }
+  bool CanTap(const std::string& name) const;
+  Vec2 Locate(const std::string& name) const;
+  void Press(Vec2 point);
+  void Move(Vec2 point);
+  void Release();
+  void Drag(Vec2 from, Vec2 to, int frames = 10);
+  void Back();
+  void Pause();
+  void Resume();
+  void Resize(Vec2 size);
+  void Quit();
+  bool HasQuit() const { return hasQuit; }
+
+  void Shot(const std::string& file);
+  std::vector<Control> Controls() const;
+  std::vector<std::string> Texts() const;
+  // Whether any visible text holds these words.
+  bool Shows(const std::string& words) const;
+  // Where the main camera shows a point of the world.
+  Vec2 PointOf(Vec2 world) const;
+  nlohmann::ordered_json State() const;
+
+  // Carries out one line of a script and gives its answer; this one never throws.
+  nlohmann::ordered_json Run(const std::string& line);
+
+ private:
+  void Execute(const std::string& command, const std::string& arguments, nlohmann::ordered_json& answer);
+
+  std::unique_ptr<Platform> platform;
+  SimulatedClock* clock = nullptr;
+  std::unique_ptr<OffscreenContext> context;  // made for the first picture
+  std::unique_ptr<Engine> engine;
+  Vec2 finger;
+  bool pressed = false;
+  bool hasQuit = false;
+};
+
+// Fills in the keys of `state` that only the game knows.
+void AddGameState(const Driver& driver, nlohmann::ordered_json& state);
+
+}  // namespace vosk
