@@ -1,0 +1,74 @@
+// Owns sprites, materials and fonts, knows every camera and renderer, and draws the frame. Only `Draw` and
+// `SavePicture` need a GL context, and once used it must outlive this.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Current.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Roster.h"
+
+namespace vosk {
+
+class Atlas;
+class Camera;
+class Font;
+class Gpu;
+class Painter;
+class Renderer;
+class SpriteMask;
+
+struct DrawStats {
+  int calls = 0;
+  int triangles = 0;
+  std::size_t textureBytes = 0;  // of the textures that this frame uses
+};
+
+// Rows from the top, four bytes a pixel.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgba;
+};
+
+class Graphics : public Current<Graphics> {
+ public:
+  Graphics();
+  ~Graphics();
+
+  DrawStats BuildDrawList();
+  // To the bound framebuffer, which is as large as the screen and has a stencil.
+  void Draw();
+  Picture TakePicture();
+  void SavePicture(const std::string& pngFile);
+
+  std::vector<std::string> SpritePaths() const;
+  const Atlas& Sprites() const { return *atlas; }
+  Font& TextFont();
+  Material* FindMaterial(const std::string& path);
+  // In the order of drawing.
+  std::vector<Camera*> SortedCameras() const;
+  int NextSerial() { return ++lastSerial; }
+
+  Roster<Camera> cameras;
+  Roster<Renderer> renderers;
+  Roster<SpriteMask> spriteMasks;
+
+ private:
+  void PaintFrame();
+  void PaintView(const Camera& camera);
+  Gpu& Device();
+
+  std::unique_ptr<Atlas> atlas;
+  std::unique_ptr<Font> font;
+  std::unique_ptr<Painter> painter;
+  std::unique_ptr<Gpu> gpu;
+  std::map<std::string, Material> materials;
+  const Material* defaultMaterial = nullptr;
+  int lastSerial = 0;
+};
+
+}  // namespace vosk

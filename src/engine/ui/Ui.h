@@ -1,0 +1,56 @@
+// Lays the interface out, and takes each finger to what it presses. Points are screen pixels from the bottom left.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Current.h"
+#include "engine/core/Math.h"
+#include "engine/graphics/Roster.h"
+
+namespace vosk {
+
+class Arranger;
+class Canvas;
+struct Touch;
+
+class Ui : public Current<Ui> {
+ public:
+  struct Control {
+    std::string path;
+    std::string handler;
+    Vec2 point;
+  };
+
+  Ui();
+  ~Ui();
+
+  void RoutePointers();
+  // The engine calls it; call it yourself only to read a size or place in the same breath as changing it.
+  void Layout();
+
+  // Whether a screen canvas stops a press there.
+  bool Covers(Vec2 point) const;
+  // Whether that finger came down on a screen canvas, or is dragging something.
+  bool Holds(int finger) const;
+
+  // Everything that a tap would reach now, topmost first.
+  std::vector<Control> Controls() const;
+  std::vector<std::string> Texts() const;
+  // "path: text" of each visible text that overflows.
+  std::vector<std::string> ClippedTexts() const;
+
+  Roster<Canvas> canvases;
+  Roster<Arranger> arrangers;
+
+ private:
+  struct Press;
+
+  void Begin(const Touch& touch);
+  void Move(Press& press, Vec2 position);
+  void End(Press& press);
+
+  std::vector<Press> presses;
+};
+
+}  // namespace vosk
