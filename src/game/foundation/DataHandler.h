@@ -1,0 +1,22 @@
+// Plain JSON files in the data folder, for the developers. A failure shows only as a debug line.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace vosk {
+
+struct PlayerData;
+struct WaveData;
+
+namespace DataHandler {
+
+// As Replay/Wave_<current wave>.json.
+void saveData(const WaveData& data);
+// As data/<name>.txt.
+void saveData(const PlayerData& data, const std::string& name);
+// Null when the file is missing or broken.
+std::shared_ptr<PlayerData> loadData(const std::string& name);
+
+}  // namespace DataHandler
+}  // namespace vosk
