@@ -1,4 +1,4 @@
-// Stateless operations that all of the game shares.
+// Stateless operations that all of the game shares. The targeting searches are in units/TargetList.h.
 #pragma once
 
 #include <concepts>
@@ -11,17 +11,11 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 #include "engine/scene/Routine.h"
 #include "game/foundation/DateTime.h"
 #include "game/foundation/Records.h"
 
 namespace vosk {
-
-class HPObject;
-
-// Targets by side, then by their `ID`. Destroyed ones are passed over.
-using TargetMap = OrderedMap<Side, OrderedMap<std::string, Ref<HPObject>>>;
 
 // Anything that can fill a placeholder. An enumeration gives its name.
 struct FormatArgument {
@@ -92,16 +86,6 @@ std::string GetTimeString(std::int64_t seconds);      // 61:01
 std::string GetTimeHourString(std::int64_t seconds);  // 01:01:01
 std::string GetTimeDayString(std::int64_t seconds);   // the same, or from a day on "1d 01:01"
 std::string GetTimeAmount(std::int64_t seconds);      // in the largest unit that fits
-
-// Targeting. Nothing that is 100 units away or more is ever chosen; of equally near targets the first wins.
-
-Ref<HPObject> GetClosestTransform(Vec2 from, const TargetMap& list);
-// Up to `num`, nearest first.
-List<Ref<HPObject>> GetClosestTransform(int num, Vec2 from, const TargetMap& list);
-// Looks only at the lowest side that has any.
-Ref<HPObject> GetPriorityClosestTransform(Vec2 from, const TargetMap& list);
-// Whether the targets within that distance lie on clearly different sides of `from`.
-bool IsCloseDistanceTwoObject(Vec2 from, float closeDistance, const TargetMap& list);
 
 // Geometry. Angles are degrees from +x, -180 to 180.
 
