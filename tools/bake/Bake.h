@@ -50,5 +50,7 @@ void BakeCopies(Bake& bake);
 void BakeFonts(Bake& bake);
 void BakeTexts(Bake& bake);
 void BakePictures(Bake& bake);
+void BakeMusic(Bake& bake);
+void BakeEffects(Bake& bake);
 
 }  // namespace vosk

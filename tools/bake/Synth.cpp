@@ -150,22 +150,14 @@ double Oscillate(Wave wave, double cycles, double step, double progress, std::mi
   const auto partial = [&](double ratio) { return ratio * step < 0.5 ? std::sin(kTurn * cycles * ratio) : 0; };
   const double ring = 1 - progress;  // a struck thing loses its overtones first
   switch (wave) {
-    case Wave::Sine:
-      return partial(1);
-    case Wave::Triangle:
-      return std::asin(partial(1)) * 4 / kTurn;
-    case Wave::Saw:
-      return Saw(cycles, step);
-    case Wave::Square:
-      return Saw(cycles, step) - Saw(cycles + 0.5, step);
-    case Wave::Bell:
-      return partial(1) + ring * (0.35 * partial(2) + 0.2 * ring * partial(4.02));
-    case Wave::Metal:
-      return partial(1) + 0.7 * partial(1.58) + ring * (0.6 * partial(2.76) + 0.4 * partial(4.11));
-    case Wave::Noise:
-      return 2 * chance() - 1;
-    case Wave::Crackle:
-      return chance() < step ? 2 * chance() - 1 : 0;
+    case Wave::Sine: return partial(1);
+    case Wave::Triangle: return std::asin(partial(1)) * 4 / kTurn;
+    case Wave::Saw: return Saw(cycles, step);
+    case Wave::Square: return Saw(cycles, step) - Saw(cycles + 0.5, step);
+    case Wave::Bell: return partial(1) + ring * (0.35 * partial(2) + 0.2 * ring * partial(4.02));
+    case Wave::Metal: return partial(1) + 0.7 * partial(1.58) + ring * (0.6 * partial(2.76) + 0.4 * partial(4.11));
+    case Wave::Noise: return 2 * chance() - 1;
+    case Wave::Crackle: return chance() < step ? 2 * chance() - 1 : 0;
   }
   return 0;
 }

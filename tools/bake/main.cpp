@@ -10,10 +10,7 @@ namespace {
 
 using Step = void (*)(vosk::Bake&);
 constexpr Step kSteps[] = {
-    vosk::BakeCopies,
-    vosk::BakeFonts,
-    vosk::BakeTexts,
-    vosk::BakePictures,
+    vosk::BakeCopies, vosk::BakeFonts, vosk::BakeTexts, vosk::BakePictures, vosk::BakeMusic, vosk::BakeEffects,
 };
 
 }  // namespace
