@@ -1,0 +1,45 @@
+// One reward as a picture with its amount, and a list of them. Display only.
+#pragma once
+
+#include <string>
+
+#include "game/foundation/Records.h"
+#include "game/presentation/CustomList.h"
+
+namespace vosk {
+
+class Image;
+class Text;
+class UI2DSpriteAnimation;
+struct Sprite;
+
+class RewardItem : public ListItem<RewardItemData> {
+ public:
+  using Data = RewardItemData;
+  using Type = RewardType;
+
+  struct ResourceImageSize {
+    Resource::Type type{};
+    float scale = 1;
+  };
+
+  Ref<UI2DSpriteAnimation> rewardAni;
+  Ref<Image> rewardImage;
+  Ref<UI2DSpriteAnimation> coinAni;
+  Ref<Text> amountText;
+  Ref<SceneObject> boxObj;
+  Ref<Text> saleText;
+  float characterItemScale = 1;
+  List<ResourceImageSize> resourceSizes;
+
+  void SetData(const Data& reward) override;
+
+ private:
+  void ShowPicture(const Sprite* sprite);
+  void ShowFrames(List<const Sprite*> frames);
+  void ShowResource(const Data& reward);
+};
+
+class RewardItemList : public CustomList<RewardItemData> {};
+
+}  // namespace vosk

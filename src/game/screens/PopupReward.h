@@ -1,0 +1,25 @@
+// Shows rewards that have been granted already.
+#pragma once
+
+#include <string>
+
+#include "game/foundation/Records.h"
+#include "game/presentation/Popup.h"
+
+namespace vosk {
+
+class PopupReward : public Popup {
+ public:
+  struct Data {
+    std::string message;
+    List<RewardItemData> rewards;
+  };
+
+  Action closeAction;
+
+  // Clears the closing action.
+  void SetData(const Data& data);
+  void SetCompleteAction(Action action) { closeAction = std::move(action); }
+};
+
+}  // namespace vosk
