@@ -1,0 +1,33 @@
+#include "platform/Platform.h"
+
+#include <cstdio>
+
+#include "platform/Analytics.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "platform/Preferences.h"
+#include "platform/RemoteSettings.h"
+#include "platform/Speaker.h"
+
+namespace vosk {
+namespace {
+
+Platform* current = nullptr;
+
+}  // namespace
+
+Platform::Platform() { current = this; }
+
+Platform::~Platform() { current = nullptr; }
+
+Platform& Platform::Get() { return *current; }
+
+void Platform::Report(const std::string& failure) {
+  if (current && current->reportError) return current->reportError(failure);
+  std::fprintf(stderr, "vosk: %s\n", failure.c_str());
+}
+
+Preferences& Preferences::Get() { return *Platform::Get().preferences; }
+
+}  // namespace vosk

@@ -2,7 +2,9 @@
 // keeps it for as long as the engine lives; tests may put fakes in its place.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace vosk {
 
@@ -19,6 +21,10 @@ class Platform {
   Platform();
   ~Platform();
   static Platform& Get();
+
+  // For failures that nobody waits for; they reach the engine's log, or standard error while there is none.
+  static void Report(const std::string& failure);
+  std::function<void(const std::string&)> reportError;
 
   std::unique_ptr<Clock> clock;
   std::unique_ptr<Device> device;

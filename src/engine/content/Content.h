@@ -46,7 +46,8 @@ class Content : public Current<Content> {
   struct Library;
 
   const Node& Extended(const std::string& path, const Node& asker);
-  Node Extend(const Node& object);
+  // Lays `over`, and whatever it extends, on top of `object`.
+  void Extend(Node& object, const Node& over);
 
   std::string folder;
   Node settings;

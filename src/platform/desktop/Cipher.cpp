@@ -1,0 +1,57 @@
+#include "platform/Cipher.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace vosk::Cipher {
+namespace {
+
+const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+unsigned char* Room(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
+
+std::optional<std::string> Run(std::string_view input, std::string_view key, bool encrypt) {
+  if (key.size() != 16 && key.size() != 24) throw std::invalid_argument("the cipher's key must have 16 or 24 bytes");
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
+  const EVP_CIPHER* cipher = key.size() == 16 ? EVP_des_ede_ecb() : EVP_des_ede3_ecb();
+  std::string output(input.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+  int body = 0;
+  int tail = 0;
+  if (!EVP_CipherInit_ex(context.get(), cipher, nullptr, Bytes(key), nullptr, encrypt) ||
+      !EVP_CipherUpdate(context.get(), Room(output), &body, Bytes(input), static_cast<int>(input.size())) ||
+      !EVP_CipherFinal_ex(context.get(), Room(output) + body, &tail)) {
+    return std::nullopt;
+  }
+  output.resize(body + tail);
+  return output;
+}
+
+}  // namespace
+
+std::string Encrypt(std::string_view plain, std::string_view key) { return Run(plain, key, true).value(); }
+
+std::optional<std::string> Decrypt(std::string_view enciphered, std::string_view key) {
+  return Run(enciphered, key, false);
+}
+
+std::string ToBase64(std::string_view bytes) {
+  std::string text(4 * (bytes.size() / 3 + 1) + 1, '\0');
+  text.resize(EVP_EncodeBlock(Room(text), Bytes(bytes), static_cast<int>(bytes.size())));
+  return text;
+}
+
+std::optional<std::string> FromBase64(std::string_view spaced) {
+  std::string text(spaced);
+  std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
+  const std::size_t padding = text.size() - std::min(text.find('='), text.size());
+  if (text.size() % 4 != 0 || padding > 2 || (padding > 0 && !text.ends_with('='))) return std::nullopt;
+  std::string bytes(text.size() / 4 * 3, '\0');
+  if (EVP_DecodeBlock(Room(bytes), Bytes(text), static_cast<int>(text.size())) < 0) return std::nullopt;
+  bytes.resize(bytes.size() - padding);
+  return bytes;
+}
+
+}  // namespace vosk::Cipher

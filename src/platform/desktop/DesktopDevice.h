@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <vector>
+
+#include "platform/Device.h"
+
+namespace vosk {
+
+class DesktopDevice : public Device {
+ public:
+  explicit DesktopDevice(std::string dataFolder) : dataFolder(std::move(dataFolder)) {}
+
+  static const char* Version();
+
+  std::string Model() const override;
+  std::string SystemVersion() const override;
+  std::string GameVersion() const override { return Version(); }
+  std::string Language() const override;
+  std::string DataFolder() const override { return dataFolder; }
+  void OpenUrl(const std::string& url) override;
+  std::uint64_t RandomBits() override;
+
+ private:
+  std::string dataFolder;
+};
+
+// The driver's: the same on every machine, and it opens nothing.
+class SimulatedDevice final : public DesktopDevice {
+ public:
+  SimulatedDevice(std::string dataFolder, std::uint64_t seed) : DesktopDevice(std::move(dataFolder)), bits(seed) {}
+
+  std::string Language() const override { return language; }
+  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  std::uint64_t RandomBits() override { return bits(); }
+
+  std::string language = "en";
+  std::vector<std::string> openedUrls;
+
+ private:
+  std::mt19937_64 bits;
+};
+
+}  // namespace vosk

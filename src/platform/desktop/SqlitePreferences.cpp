@@ -1,0 +1,138 @@
+#include "platform/desktop/SqlitePreferences.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+#include "platform/Platform.h"
+
+namespace vosk {
+namespace {
+
+// The lock comes first: it keeps a second game out, and spares the log its shared memory.
+constexpr const char* kSetUp =
+    "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+    "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value); COMMIT;";
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
+}  // namespace
+
+void SqlitePreferences::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
+
+void SqlitePreferences::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
+  int result = Open();
+  if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    MoveAside();
+    result = Open();
+  }
+  if (result == SQLITE_BUSY) throw std::runtime_error(file + " is in use: the game is already running");
+  if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot write {}: {}", file, sqlite3_errstr(result)));
+}
+
+SqlitePreferences::~SqlitePreferences() { Save(); }
+
+int SqlitePreferences::Open() {
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open(file.c_str(), &opened);
+  database.reset(opened);
+  if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
+  if (result == SQLITE_OK) result = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) result = Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", put);
+  if (result == SQLITE_OK) result = Prepare("DELETE FROM preferences WHERE key = ?", erase);
+  return result == SQLITE_OK ? Load() : result;
+}
+
+int SqlitePreferences::Prepare(const char* sql, Statement& statement) {
+  sqlite3_stmt* prepared = nullptr;
+  const int result = sqlite3_prepare_v2(database.get(), sql, -1, &prepared, nullptr);
+  statement.reset(prepared);
+  return result;
+}
+
+int SqlitePreferences::Load() {
+  Statement select;
+  int result = Prepare("SELECT key, value FROM preferences", select);
+  if (result != SQLITE_OK) return result;
+  sqlite3_stmt* row = select.get();
+  while ((result = sqlite3_step(row)) == SQLITE_ROW) {
+    Value& value = values[ColumnText(row, 0)];
+    switch (sqlite3_column_type(row, 1)) {
+      case SQLITE_INTEGER: value = int(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, 1), INT_MIN, INT_MAX)); break;
+      case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 1)); break;
+      default: value = ColumnText(row, 1);
+    }
+  }
+  return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+void SqlitePreferences::MoveAside() {
+  // The log may hold the newest values, so it goes along untouched.
+  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  put.reset();
+  erase.reset();
+  database.reset();
+  values.clear();
+
+  std::string aside = file + ".damaged";
+  for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.damaged{}", file, number);
+  std::filesystem::rename(file, aside);
+  std::error_code noLog;
+  std::filesystem::rename(file + "-wal", aside + "-wal", noLog);
+  Platform::Report(fmt::format("{} was damaged; it is kept as {}", file, aside));
+}
+
+void SqlitePreferences::Set(const std::string& key, Value value) {
+  values[key] = std::move(value);
+  unsaved.insert(key);
+  Save();
+}
+
+void SqlitePreferences::DeleteKey(const std::string& key) {
+  if (values.erase(key) > 0) unsaved.insert(key);
+  Save();
+}
+
+void SqlitePreferences::DeleteAll() {
+  for (const auto& entry : values) unsaved.insert(entry.first);
+  values.clear();
+  Save();
+}
+
+void SqlitePreferences::Save() {
+  int failure = SQLITE_OK;
+  std::erase_if(unsaved, [&](const std::string& key) {
+    const int result = Store(key);
+    if (result != SQLITE_DONE) failure = result;
+    return result == SQLITE_DONE;
+  });
+  if (failure != SQLITE_OK) Platform::Report(fmt::format("cannot write {}: {}", file, sqlite3_errstr(failure)));
+}
+
+int SqlitePreferences::Store(const std::string& key) {
+  const auto found = values.find(key);
+  sqlite3_stmt* statement = found == values.end() ? erase.get() : put.get();
+  BindText(statement, 1, key);
+  if (found != values.end()) {
+    if (const auto* whole = std::get_if<int>(&found->second)) sqlite3_bind_int(statement, 2, *whole);
+    if (const auto* real = std::get_if<float>(&found->second)) sqlite3_bind_double(statement, 2, *real);
+    if (const auto* text = std::get_if<std::string>(&found->second)) BindText(statement, 2, *text);
+  }
+  const int result = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  return result;
+}
+
+}  // namespace vosk

@@ -1,0 +1,68 @@
+// Preferences in an SQLite file, which stays locked against a second game for as long as this object lives.
+// Reads come from memory. A write that fails leaves the stored value whole and is tried again with the next.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <variant>
+
+#include "platform/Preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vosk {
+
+class SqlitePreferences final : public Preferences {
+ public:
+  // A damaged file is moved aside. Throws when the file is in use or cannot be written.
+  explicit SqlitePreferences(std::string file);
+  ~SqlitePreferences() override;
+
+  bool HasKey(const std::string& key) const override { return values.contains(key); }
+  int GetInt(const std::string& key, int fallback) const override { return Read(key, fallback); }
+  float GetFloat(const std::string& key, float fallback) const override { return Read(key, fallback); }
+  std::string GetString(const std::string& key, const std::string& fallback) const override {
+    return Read(key, fallback);
+  }
+
+  void SetInt(const std::string& key, int value) override { Set(key, value); }
+  void SetFloat(const std::string& key, float value) override { Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  void Save() override;
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  struct Close {
+    void operator()(sqlite3* database) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Close>;
+
+  template <class T>
+  T Read(const std::string& key, const T& fallback) const {
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+  }
+  void Set(const std::string& key, Value value);
+
+  // These give SQLite's result code.
+  int Open();
+  int Prepare(const char* sql, Statement& statement);
+  int Load();
+  int Store(const std::string& key);
+  void MoveAside();
+
+  const std::string file;
+  std::unique_ptr<sqlite3, Close> database;
+  Statement put;
+  Statement erase;
+  std::map<std::string, Value> values;
+  std::set<std::string> unsaved;
+};
+
+}  // namespace vosk
