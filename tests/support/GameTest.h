@@ -47,9 +47,9 @@ class GameTest : public DrivenTest {
   void EnterTown(const std::vector<std::string>& settings = {});
   // Quits properly and enters the town again that much later.
   void ComeBack(double secondsLater = 0, const std::vector<std::string>& settings = {});
-  void ClosePopups();
+  void ClosePopups() { game->ClosePopups(); }
   // Waits until the control can be reached, taps it and lets the screen settle.
-  void Tap(const std::string& name);
+  void Tap(const std::string& name) { game->TapWhenReady(name); }
 };
 
 }  // namespace vosk

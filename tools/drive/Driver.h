@@ -14,9 +14,10 @@
 namespace vosk {
 
 class Engine;
-class OffscreenContext;
+struct Picture;
 class Platform;
 class SimulatedClock;
+class Window;
 
 class Driver {
  public:
@@ -59,7 +60,14 @@ class Driver {
   void Quit();
   bool HasQuit() const { return hasQuit; }
 
+  // Waits until the control can be reached, taps it and lets the screen settle.
+  void TapWhenReady(const std::string& name);
+  // From the title: taps it, waits for the town and, unless the tutorial runs, closes whatever popups greet the player.
+  void EnterTown();
+  void ClosePopups();
+
   void Shot(const std::string& file);
+  Picture TakePicture();
   std::vector<Control> Controls() const;
   std::vector<std::string> Texts() const;
   // Whether any visible text holds these words.
@@ -72,11 +80,12 @@ class Driver {
   nlohmann::ordered_json Run(const std::string& line);
 
  private:
+  void NeedPictures();
   void Execute(const std::string& command, const std::string& arguments, nlohmann::ordered_json& answer);
 
   std::unique_ptr<Platform> platform;
   SimulatedClock* clock = nullptr;
-  std::unique_ptr<OffscreenContext> context;  // made for the first picture
+  std::unique_ptr<Window> offscreen;  // opened for the first picture
   std::unique_ptr<Engine> engine;
   Vec2 finger;
   bool pressed = false;

@@ -6,10 +6,11 @@
 
 namespace vosk {
 
-Layers::Layers(const Node& table) {
+void Layers::Define(const Node& table) {
+  names.clear();
   for (const Node& layer : table.Map()) names.push_back(layer.key);
   if (names.empty() || names.size() > kMax) table.Fail("there must be 1 to 32 layers");
-  touching.resize(names.size());
+  touching.assign(names.size(), {});
   for (const Node& layer : table.Map()) {
     for (const Node& other : layer.Sequence()) {
       if (!table.Find(other.Text())) other.Fail("unknown layer " + other.Text());

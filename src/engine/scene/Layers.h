@@ -24,7 +24,9 @@ class Layers : public Current<Layers> {
  public:
   static constexpr int kMax = 32;
 
-  explicit Layers(const Node& table);
+  explicit Layers(const Node& table) { Define(table); }
+  // Replaces the table; only while the scene is empty.
+  void Define(const Node& table);
 
   // Both throw on an unknown name.
   int Index(std::string_view name) const;

@@ -35,7 +35,7 @@ std::unique_ptr<Platform> OpenDesktop(const Options& options, bool simulated) {
   platform->remoteSettings = std::make_unique<HttpRemoteSettings>();
   if (simulated) {
     platform->clock = std::make_unique<SimulatedClock>(options.now);
-    platform->device = std::make_unique<SimulatedDevice>(folder, options.seed);
+    platform->device = std::make_unique<SimulatedDevice>(folder, options.seed, options.language);
     platform->speaker = std::make_unique<SilentSpeaker>();
   } else {
     platform->clock = std::make_unique<SystemClock>();

@@ -29,16 +29,16 @@ class DesktopDevice : public Device {
 // The driver's: the same on every machine, and it opens nothing.
 class SimulatedDevice final : public DesktopDevice {
  public:
-  SimulatedDevice(std::string dataFolder, std::uint64_t seed) : DesktopDevice(std::move(dataFolder)), bits(seed) {}
+  SimulatedDevice(std::string dataFolder, std::uint64_t seed, std::string language) : DesktopDevice(std::move(dataFolder)), language(std::move(language)), bits(seed) {}
 
   std::string Language() const override { return language; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   std::uint64_t RandomBits() override { return bits(); }
 
-  std::string language = "en";
   std::vector<std::string> openedUrls;
 
  private:
+  std::string language;
   std::mt19937_64 bits;
 };
 

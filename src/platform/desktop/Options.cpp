@@ -24,6 +24,7 @@ std::optional<int> Options::Parse(int argc, char** argv, bool forDriver) {
   if (forDriver) {
     app.add_option("--seed", seed, "Seeds all chance");
     app.add_option("--now", now, "The local time at launch")->capture_default_str();
+    app.add_option("--language", language, "The device's language: en or ko")->capture_default_str();
     app.add_option("script", script, "A file of commands; standard input without one");
   }
 

@@ -17,6 +17,7 @@ struct Options {
   // The driver's own.
   std::uint64_t seed = 1;
   std::string now = "2030-01-31T12:00:00";
+  std::string language = "en";
   std::string script;  // standard input when empty
 
   // Fills in the options. Gives the exit status when the program should end here, having said why.

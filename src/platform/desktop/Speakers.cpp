@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <utility>
 
 #include "platform/Platform.h"
 
