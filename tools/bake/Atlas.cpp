@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -14,6 +15,18 @@ namespace {
 
 constexpr int kPageSize = 2048;
 constexpr int kPadding = 2;  // on each side of a sprite, so that filtering never reaches a neighbour
+
+// Sprites that look the same, such as the repeated frames of an animation, share one place.
+std::vector<std::vector<const Sprite*>> GroupTwins(const std::vector<Sprite>& sprites) {
+  std::vector<std::vector<const Sprite*>> groups;
+  std::map<std::string, size_t> groupOf;
+  for (const Sprite& sprite : sprites) {
+    const auto [group, isNew] = groupOf.emplace(sprite.Recipe(), groups.size());
+    if (isNew) groups.emplace_back();
+    groups[group->second].push_back(&sprite);
+  }
+  return groups;
+}
 
 // Takes from `waiting` what fits on one page. The padding may hang over the page's edges, so a place is also the
 // corner of the sprite itself.
@@ -50,14 +63,16 @@ std::string IndexLine(const Sprite& sprite, const RenderedSprite& rendered, size
 }  // namespace
 
 Atlas::Atlas(const Bake& bake, const std::vector<Sprite>& sprites) {
-  std::vector<RenderedSprite> rendered(sprites.size());
-  std::vector<stbrp_rect> waiting(sprites.size());
-  ParallelFor(sprites.size(), [&](size_t i) {
-    rendered[i] = Render(bake, sprites[i]);
+  const std::vector<std::vector<const Sprite*>> twins = GroupTwins(sprites);
+  std::vector<RenderedSprite> rendered(twins.size());
+  std::vector<stbrp_rect> waiting(twins.size());
+  ParallelFor(twins.size(), [&](size_t i) {
+    const Sprite& sprite = *twins[i].front();
+    rendered[i] = Render(bake, sprite);
     const Image& image = rendered[i].image;
     if (std::max(image.width, image.height) > kPageSize) {
-      throw BakeError(sprites[i].where, fmt::format("{} is {}x{} texels, more than a page of {}; lower its data-scale",
-                                                    sprites[i].name, image.width, image.height, kPageSize));
+      throw BakeError(sprite.where, fmt::format("{} is {}x{} texels, more than a page of {}; lower its data-scale",
+                                                sprite.name, image.width, image.height, kPageSize));
     }
     waiting[i].id = int(i);
     waiting[i].w = image.width + 2 * kPadding;
@@ -68,8 +83,8 @@ Atlas::Atlas(const Bake& bake, const std::vector<Sprite>& sprites) {
     const std::vector<stbrp_rect> places = FillPage(waiting);
     Image page = BlankPage(places);
     for (const stbrp_rect& place : places) {
-      page.Paste(rendered[place.id].image, place.x, place.y, sprites[place.id].bleeds ? kPadding : 0);
-      index += IndexLine(sprites[place.id], rendered[place.id], pages.size(), place);
+      page.Paste(rendered[place.id].image, place.x, place.y, twins[place.id].front()->bleeds ? kPadding : 0);
+      for (const Sprite* sprite : twins[place.id]) index += IndexLine(*sprite, rendered[place.id], pages.size(), place);
     }
     pages.push_back(std::move(page));
   }

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <fnmatch.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +81,8 @@ Image DrawSheet(std::vector<Cell>::iterator first, std::vector<Cell>::iterator e
 void WriteContactSheets(const Bake& bake, const fs::path& folder, const std::string& prefix, double zoom) {
   std::map<std::string, std::vector<Sprite>> groups;
   for (Sprite& sprite : ReadSprites(bake)) {
-    if (sprite.name.starts_with(prefix)) groups[GroupOf(sprite)].push_back(std::move(sprite));
+    if (fnmatch((prefix + '*').c_str(), sprite.name.c_str(), 0) == 0)
+      groups[GroupOf(sprite)].push_back(std::move(sprite));
   }
   if (groups.empty()) throw BakeError(prefix, "no sprite's name starts with this");
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "Atlas.h"
-#include "Sheet.h"
+#include "Rig.h"
 
 namespace vosk {
 namespace {
@@ -43,6 +43,9 @@ std::vector<Sprite> ReadSprites(const Bake& bake) {
     Sheet sheet = shared;
     sheet.Read(file);
     std::ranges::move(sheet.sprites, std::back_inserter(sprites));
+  }
+  for (const fs::path& file : bake.Sources("Graphics/Rigs", ".yaml")) {
+    std::ranges::move(PoseRig(file, shared), std::back_inserter(sprites));
   }
 
   std::ranges::stable_sort(sprites, {}, &Sprite::name);

@@ -107,6 +107,11 @@ void Sheet::Read(const fs::path& file) {
   }
 }
 
+const std::string* Sheet::Definition(const std::string& id) const {
+  const auto found = definitions.find(id);
+  return found == definitions.end() ? nullptr : &found->second;
+}
+
 std::string Sheet::Complete(const std::string& drawing, const std::string& where) const {
   std::string used;
   std::set<std::string> present;
@@ -116,10 +121,10 @@ std::string Sheet::Complete(const std::string& drawing, const std::string& where
     wanted.merge(IdsAfter("url(#", markup));
     for (const std::string& id : wanted) {
       if (present.contains(id)) continue;
-      const auto definition = definitions.find(id);
-      if (definition == definitions.end()) throw BakeError(where, "nothing has the id \"" + id + '"');
-      used += definition->second;
-      gather(definition->second);
+      const std::string* definition = Definition(id);
+      if (!definition) throw BakeError(where, "nothing has the id \"" + id + '"');
+      used += *definition;
+      gather(*definition);
     }
   };
   gather(drawing);

@@ -15,7 +15,8 @@ class Sheet {
   // of every other.
   void Read(const fs::path& file);
 
-  bool Defines(const std::string& id) const { return definitions.contains(id); }
+  // The markup of the element with that id, or null.
+  const std::string* Definition(const std::string& id) const;
   // Puts the styles and just the definitions it needs before `drawing`: small documents render fast, and an edit
   // redoes only the sprites that it shows in.
   std::string Complete(const std::string& drawing, const std::string& where) const;

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   app.add_option("--cache", cache, "Keeps costly results; bakes may share it (default: beside --out)")
       ->envname("VOSK_BAKE_CACHE");
   CLI::Option* sheetsOption = app.add_option("--sheets", sheets, "Write contact sheets to this folder instead");
-  app.add_option("--only", only, "Show only sprites whose names start with this")->needs(sheetsOption);
+  app.add_option("--only", only, "Show only sprites whose names start with this; * stands for anything")
+      ->needs(sheetsOption);
   app.add_option("--zoom", zoom, "Enlarge the sheets")->needs(sheetsOption)->check(CLI::PositiveNumber);
   CLI11_PARSE(app, argc, argv);
   if (cache.empty()) cache = (vosk::fs::path(out) / "../bake-cache").lexically_normal();
