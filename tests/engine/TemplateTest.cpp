@@ -65,10 +65,10 @@ vars: {who: Mara, stages: [{count: 2}, {ease: OutBack}]}
 }
 
 TEST_F(TemplateTest, HandlersGetAValueTheEventsArgumentOrTheSender) {
-  const auto root = Build(R"(
+  const auto root = Build(R"yaml(
 /target: {Gadget: {}}
 /sender:
-  Gadget: {fired: [Plain, "target:Number", "target:Gadget.Number(9)", "target:From"]})");
+  Gadget: {fired: [Plain, "target:Number", "target:Gadget.Number(9)", "target:From"]})yaml");
   const auto sender = root->FindChild("sender")->GetComponent<Gadget>();
   sender->fired(4);
   EXPECT_EQ(sender->heard, "plain ");
@@ -92,7 +92,8 @@ TEST_F(TemplateTest, EveryMistakeIsReportedWithFileAndLine) {
       {"size: [1, 2]]", ""},
   };
   for (const auto& [yaml, complaint] : mistakes) {
-    EXPECT_THAT([&, yaml = yaml] { Build(std::string("tag: first\n") + yaml); },
+    const std::string text = std::string("tag: first\n") + yaml;
+    EXPECT_THAT([&] { Build(text); },
                 testing::ThrowsMessage<ContentError>(
                     testing::AllOf(testing::StartsWith("test.yaml:3: "), testing::HasSubstr(complaint))));
   }
