@@ -38,6 +38,7 @@ class BattleManager : public Singleton<BattleManager>, public Battlefield {
   List<int> townBarricadeHP;  // by the level of the headquarters
   Rect playerMovingBoundary;
   float fastGameSpeed = 2;
+  bool waveRecorder = false;
 
   Ref<AirDrop> airDrop;
   Ref<AirDrop> groundFlames;
@@ -127,6 +128,8 @@ class BattleManager : public Singleton<BattleManager>, public Battlefield {
   void SetMagneticStateLabel(const std::string& label);
 
  private:
+  void OnStart() override;
+
   Routine CountBattleTime();
   void StopBattle(bool clear);
   void ShowBarricadeHP(float ratio);

@@ -58,7 +58,6 @@ class FieldItem : public Component {
   void Complete(bool isGet);
 
  private:
-  void PlaceItem(Vec2 localPosition);
   void ShowItem();
   void GetComplete(bool success);
   void PutAway();

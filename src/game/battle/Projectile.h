@@ -61,7 +61,6 @@ class ThrowProjectile : public Projectile {
 
   using Projectile::Shoot;
   void Shoot(HPObject& target, int shotDamage, bool critical) override;
-  void Shoot(Vec2 from, Vec2 to, int shotDamage, bool critical) override;
 
  private:
   void OnDisable() override { flight.Kill(); }

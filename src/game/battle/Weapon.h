@@ -81,7 +81,7 @@ class Weapon : public Component {
   void ChooseReach();
   bool IsEmpty() const { return attackData.maxAmmo > 0 && currentAmmo <= 0; }
   void TryAttack();
-  Routine PlayAttackAnimation(Ref<HPObject> target);
+  Routine PlayAttackAnimation(Vec2 target);
   void Shoot(HPObject& target);
   void ShootProjectile(HPObject& target, Vec2 offset, float angle);
   void Strike(HPObject& nearest);
