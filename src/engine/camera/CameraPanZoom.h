@@ -26,6 +26,8 @@ class CameraPanZoom : public Component {
   void OnDisable() override;
   void OnCameraFrame() override;
   void TrackFingers();
+  void Pan(CameraRig& rig, Vec2 pixels);
+  void Glide(CameraRig& rig);
   void Zoom(CameraRig& rig, float factor, Vec2 screenPoint) const;
 
   List<Finger> fingers;

@@ -1,7 +1,6 @@
 // Moves the camera on its object: after its targets, inside its boundaries and its room, on game time.
 #pragma once
 
-#include <limits>
 #include <optional>
 
 #include "engine/graphics/Camera.h"
@@ -22,7 +21,7 @@ class CameraRig : public Component {
 
   Camera& GameCamera() const { return *GetComponent<Camera>(); }
 
-  // It heads for the mean of its targets, weighted by influence. A new one gains its weight over `blendSeconds`.
+  // It heads for the mean of its targets, weighted by influence, and takes `blendSeconds` to turn to a new one.
   // Without targets it stays where it is.
   void AddTarget(SceneObject* object, Vec2 influence = {1, 1}, float blendSeconds = 0, Vec2 offset = {});
   void RemoveTarget(const SceneObject* object);
@@ -54,6 +53,10 @@ class CameraRig : public Component {
     float blendSeconds = 0;
     float age = 0;
   };
+  struct Bounds {
+    Vec2 min;
+    Vec2 max;
+  };
   struct Progress {
     float seconds = 0;
     Ease ease = Ease::Linear;
@@ -84,7 +87,7 @@ class CameraRig : public Component {
 
   void OnCameraFrame() override;
   Vec2 Goal() const;
-  Rect Limits() const;
+  Bounds Limits() const;
   Vec2 Confined(Vec2 center) const;
   Vec2 AdvanceShake(float delta);
 

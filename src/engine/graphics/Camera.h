@@ -22,6 +22,7 @@ class Camera : public Component {
   Vec2 WorldToScreen(Vec2 world) const;
   Vec2 ScreenToWorld(Vec2 screen) const;
   float PixelsPerUnit() const;
+  Affine ToScreen() const;
   // What it sees, in world units.
   Vec2 ViewSize() const;
   Rect View() const { return Rect::Around(Position(), ViewSize()); }

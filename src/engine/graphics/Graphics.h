@@ -47,7 +47,7 @@ class Graphics : public Current<Graphics> {
 
   std::vector<std::string> SpritePaths() const;
   const Atlas& Sprites() const { return *atlas; }
-  Font& TextFont();
+  Font& TextFont() { return *font; }
   Material* FindMaterial(const std::string& path);
   // In the order of drawing.
   std::vector<Camera*> SortedCameras() const;
@@ -67,7 +67,7 @@ class Graphics : public Current<Graphics> {
   std::unique_ptr<Painter> painter;
   std::unique_ptr<Gpu> gpu;
   std::map<std::string, Material> materials;
-  const Material* defaultMaterial = nullptr;
+  Material* defaultMaterial = nullptr;
   int lastSerial = 0;
 };
 

@@ -15,6 +15,8 @@
 
 namespace vosk {
 
+class Node;
+
 // What the properties come to.
 struct Shading {
   Color color;
@@ -25,10 +27,16 @@ struct Shading {
   Color outlineColor;
   float outlineSize = 1;
   bool outsideMask = false;
+
+  Color Filter(Color plain) const { return Lerp(plain, effectColor * plain.Grayscale(), effectAmount); }
 };
 
 class Material {
  public:
+  Material() = default;
+  // Throws `ContentError`.
+  explicit Material(const Node& description);
+
   // A property that was never set reads as 0, or white.
   float GetFloat(const std::string& name) const;
   int GetInt(const std::string& name) const { return RoundToInt(GetFloat(name)); }
@@ -40,9 +48,6 @@ class Material {
   // Overrides what this material has a property for.
   void ApplyTo(Shading& shading) const;
 
-  // Its "_Color" serves as this one's "_EffectColor".
-  const Material* effectColorFrom = nullptr;
-
  private:
   struct Property {
     Color value;  // a number is kept in `r`
@@ -50,6 +55,7 @@ class Material {
   };
 
   OrderedMap<std::string, Property> properties;
+  const Material* effectColorFrom = nullptr;  // its "_Color" serves as this one's "_EffectColor"
 };
 
 // By its path without the ending ("Material/GrayScale"); null when there is none.

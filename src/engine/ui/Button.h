@@ -1,18 +1,20 @@
 // Controls whose events are bound in content or in code.
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/Widget.h"
 
 namespace vosk {
 
 // Everything at and below its object is drawn a little smaller and darker while it is held, and grey while it is not
 // interactable. A disabled button looks as usual and does nothing.
-class Button : public Component, public PointerHandler {
+class Button : public Widget, public PointerHandler {
  public:
+  Button() : Widget(Role::Button) {}
+
   Event<> onClick;
   bool interactable = true;
-  bool feedback = true;  // off for a backdrop or another wide surface
+  bool feedback = true;  // a surface as tall as half the screen never gives any
 
   bool IsPressed() const { return pressed && interactable; }
 

@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "engine/graphics/Sprite.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/Widget.h"
 
 namespace vosk {
 
+// The point that an object's local position counts from, in fractions of its parent's rectangle.
+Vec2 AnchorShareOf(const SceneObject& object);
+
 class LayoutGroup : public Component, public Arranger {
  public:
-  enum class Alignment { CENTER, LEFT, RIGHT, TOP, TOP_LEFT, TOP_RIGHT, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT };
+  using Alignment = vosk::Alignment;
 
   Edges padding;
   Alignment alignment = Alignment::CENTER;  // of the children within the rectangle

@@ -39,13 +39,14 @@ class ScrollView : public Component, public PointerHandler, private Arranger {
   friend class Scrollbar;
 
   void OnCreate() override;
-  void OnEnable() override { StartArranging(Object()); }
+  void OnEnable() override;
   void OnDisable() override;
   void OnLateFrame() override;
   void Arrange() override;
 
   // An axis is 0 for x and 1 for y. The offset is how far the viewport's lower left corner lies inside the content.
   bool Scrolls(int axis) const { return content && (axis == 0 ? horizontal : vertical); }
+  Scrollbar* Bar(int axis) const { return axis == 0 ? horizontalScrollbar : verticalScrollbar; }
   Vec2 Offset() const;
   Vec2 Slack() const;
   float Confined(int axis, float offset) const;
@@ -58,17 +59,18 @@ class ScrollView : public Component, public PointerHandler, private Arranger {
   Vec2 dragOffset;  // where the finger would have it, before the ends resist
   Vec2 dragPoint;   // the finger, in the viewport
   Vec2 lastOffset;
+  Vec2 lastSlack;
   bool dragging = false;
 };
 
-// Shows and sets the position of the scroll view that names it. It may be invisible: just this component on an object
+// Shows and sets the position of the scroll view that names it. It hides while everything fits, and may be invisible altogether: just this component on an object
 // without a size.
 class Scrollbar : public Component, public PointerHandler {
  public:
-  Ref<SceneObject> handle;  // stretched over its share of its parent; hidden while everything fits
+  Ref<SceneObject> handle;  // stretched over its share of its parent
 
   // As `ScrollView::NormalizedPosition`, within 0..1.
-  float Value() const { return value; }
+  float Value() const;
   void SetValue(float newValue);
 
   bool TakesDrags() const override { return true; }
@@ -84,7 +86,7 @@ class Scrollbar : public Component, public PointerHandler {
 
   Ref<ScrollView> view;
   int axis = 1;
-  float value = 0;
+  float value = 0;  // until it has a view
   bool valueSet = false;
   float handleShare = 0;
   float grip = 0;  // where the finger holds the handle, as a share of the track

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Alignment.h"
 #include "engine/ui/Widget.h"
 
 namespace vosk {
@@ -13,7 +14,7 @@ struct TextLayout;
 
 class Text : public Graphic, private Arranger {
  public:
-  enum class Alignment { CENTER, LEFT, RIGHT, TOP, TOP_LEFT, TOP_RIGHT, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT };
+  using Alignment = vosk::Alignment;
   // INKED has an ink outline over a lowered ink copy. AUTO inks light colours and leaves dark ones plain.
   enum class Style { AUTO, INKED, PLAIN };
 
@@ -45,9 +46,11 @@ class Text : public Graphic, private Arranger {
   void OnDisable() override { StopArranging(); }
 
  private:
-  struct Cache;
+  class Cache;
 
   void Arrange() override;
+  // The rectangle as far as it limits the text.
+  Vec2 Box() const;
 
   std::unique_ptr<Cache> cache;
 };

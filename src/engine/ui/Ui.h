@@ -48,7 +48,8 @@ class Ui : public Current<Ui> {
 
   void Begin(const Touch& touch);
   void Move(Press& press, Vec2 position);
-  void End(Press& press);
+  void End(const Press& press);
+  void RouteWheel();
 
   std::vector<Press> presses;
 };

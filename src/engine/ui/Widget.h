@@ -12,7 +12,7 @@ class Painter;
 class Widget : public Component {
  public:
   // Lets a canvas tell its widgets apart with one cast each.
-  enum class Role { Graphic, Group, Mask };
+  enum class Role { Graphic, Group, Mask, Button };
 
   const Role role;
 

@@ -1,0 +1,85 @@
+#include "engine/graphics/Atlas.h"
+
+#include <fmt/format.h>
+#include <array>
+#include <charconv>
+#include <fstream>
+
+#include "engine/content/Content.h"
+
+namespace vosk {
+namespace {
+
+constexpr const char* kIndexFile = "Graphics/sprites.txt";
+
+// Takes the index apart word by word.
+class Words {
+ public:
+  explicit Words(std::string_view text) : rest(text) {}
+
+  bool AtEnd() const { return rest.empty(); }
+  std::string_view Next() {
+    const std::string_view word = rest.substr(0, rest.find_first_of(" \n"));
+    rest.remove_prefix(std::min(rest.size(), word.size() + 1));
+    return word;
+  }
+  float Number() {
+    const std::string_view word = Next();
+    float number = 0;
+    if (std::from_chars(word.data(), word.data() + word.size(), number).ec != std::errc()) {
+      throw ContentError(fmt::format("{}: \"{}\" is not a number", kIndexFile, word));
+    }
+    return number;
+  }
+
+ private:
+  std::string_view rest;
+};
+
+}  // namespace
+
+Atlas::Atlas() {
+  const std::optional<std::string> index = Content::Get().ReadFile(kIndexFile);
+  if (!index) throw ContentError(fmt::format("{}: cannot be read", kIndexFile));
+
+  for (Words words(*index); !words.AtEnd();) {
+    const std::string path(words.Next());
+    Sprite& sprite = sprites[path];
+    sprite.path = path;
+    sprite.name = path.substr(path.rfind('/') + 1);
+    sprite.page = &Page(std::string(words.Next()));
+    sprite.texels = {words.Number(), words.Number(), words.Number(), words.Number()};
+    const Vec2 drawnSize = sprite.texels.Size() / words.Number();
+
+    // The index counts from the pivot, y down.
+    const Rect box{words.Number(), words.Number(), words.Number(), words.Number()};
+    const Vec2 trim{words.Number(), words.Number()};
+    sprite.size = box.Size();
+    sprite.pivot = {-box.x, box.Max().y};
+    sprite.drawn = {trim.x - box.x, box.Max().y - trim.y - drawnSize.y, drawnSize.x, drawnSize.y};
+    sprite.border = {words.Number(), words.Number(), words.Number(), words.Number()};
+  }
+}
+
+const Sprite* Atlas::Find(const std::string& path) const {
+  const auto found = sprites.find(path);
+  return found == sprites.end() ? nullptr : &found->second;
+}
+
+Texture& Atlas::Page(const std::string& file) {
+  const auto [entry, isNew] = pages.try_emplace(file);
+  Texture& page = entry->second;
+  if (!isNew) return page;
+
+  // A PNG gives its width and height at bytes 16 and 20, high byte first.
+  page.file = Content::Get().Folder() + "/" + file;
+  std::array<unsigned char, 24> head{};
+  if (!std::ifstream(page.file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size())) {
+    throw ContentError(file + ": cannot be read");
+  }
+  page.width = head[18] << 8 | head[19];
+  page.height = head[22] << 8 | head[23];
+  return page;
+}
+
+}  // namespace vosk

@@ -1,0 +1,27 @@
+// The index of all baked sprites. It knows their pages by name and size, and decodes none.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+
+namespace vosk {
+
+class Atlas {
+ public:
+  // Throws `ContentError`.
+  Atlas();
+
+  const Sprite* Find(const std::string& path) const;
+  const std::map<std::string, Sprite>& All() const { return sprites; }
+
+ private:
+  Texture& Page(const std::string& file);
+
+  std::map<std::string, Sprite> sprites;
+  std::map<std::string, Texture> pages;
+};
+
+}  // namespace vosk

@@ -1,0 +1,116 @@
+#include "engine/graphics/Graphics.h"
+
+#include <fmt/format.h>
+#include <SDL_image.h>
+
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/content/Describe.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/Gpu.h"
+#include "engine/graphics/Painter.h"
+#include "engine/graphics/SpriteRenderer.h"
+
+namespace vosk {
+
+Graphics::Graphics()
+    : atlas(std::make_unique<Atlas>()), font(std::make_unique<Font>()), painter(std::make_unique<Painter>()) {
+  describe::Read(Content::Get().Setting("defaultMaterial"), defaultMaterial);
+}
+
+Graphics::~Graphics() = default;
+
+DrawStats Graphics::BuildDrawList() {
+  PaintFrame();
+  if (font->IsFull()) {
+    font->Clear();
+    PaintFrame();
+  }
+
+  const DrawList& list = painter->Result();
+  DrawStats stats{static_cast<int>(list.batches.size()), static_cast<int>(list.vertices.size() / 3)};
+  std::set<const Texture*> used;
+  for (const Batch& batch : list.batches) used.insert(batch.textures.begin(), batch.textures.begin() + batch.textureCount);
+  for (const Texture* texture : used) stats.textureBytes += texture->Bytes();
+  return stats;
+}
+
+void Graphics::Draw() {
+  BuildDrawList();
+  Device().Draw(painter->Result());
+}
+
+Picture Graphics::TakePicture() {
+  BuildDrawList();
+  return Device().Capture(painter->Result());
+}
+
+void Graphics::SavePicture(const std::string& pngFile) {
+  Picture picture = TakePicture();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
+                                                            picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface && IMG_SavePNG(surface, pngFile.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  if (!saved) throw std::runtime_error(fmt::format("{} cannot be written: {}", pngFile, SDL_GetError()));
+}
+
+std::vector<std::string> Graphics::SpritePaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, sprite] : atlas->All()) paths.push_back(path);
+  return paths;
+}
+
+Material* Graphics::FindMaterial(const std::string& path) {
+  if (const auto found = materials.find(path); found != materials.end()) return &found->second;
+  const std::string file = path + ".yaml";
+  const std::optional<std::string> text = Content::Get().ReadFile(file);
+  if (!text) return nullptr;
+
+  // It is listed before it is read, so that materials may name each other.
+  Material& material = materials[path];
+  material = Material(Node::Parse(*text, file));
+  return &material;
+}
+
+std::vector<Camera*> Graphics::SortedCameras() const {
+  std::vector<Camera*> sorted;
+  cameras.ForEach([&](Camera& camera) { sorted.push_back(&camera); });
+  std::sort(sorted.begin(), sorted.end(), [](const Camera* a, const Camera* b) {
+    return std::pair(a->depth, a->serial) < std::pair(b->depth, b->serial);
+  });
+  return sorted;
+}
+
+void Graphics::PaintFrame() {
+  const std::vector<Camera*> sorted = SortedCameras();
+  Shading shading;
+  if (defaultMaterial) defaultMaterial->ApplyTo(shading);
+  const Color background = sorted.empty() ? Color{0, 0, 0, 1} : sorted.front()->background;
+  painter->BeginFrame(Engine::Get().ScreenSize(), shading.Filter(background), shading);
+  for (const Camera* camera : sorted) PaintView(*camera);
+}
+
+void Graphics::PaintView(const Camera& camera) {
+  painter->BeginView(camera.ToScreen());
+  spriteMasks.ForEach([&](const SpriteMask& mask) {
+    if (camera.cullingMask.Has(mask.Object().Layer())) mask.Paint(*painter);
+  });
+
+  const Rect view = camera.View();
+  std::vector<std::pair<std::int64_t, const Renderer*>> seen;
+  renderers.ForEach([&](const Renderer& renderer) {
+    if (renderer.IsSeenBy(camera, view)) seen.emplace_back(renderer.DrawRank(), &renderer);
+  });
+  std::sort(seen.begin(), seen.end());
+  for (const auto& [rank, renderer] : seen) renderer->Paint(*painter);
+}
+
+Gpu& Graphics::Device() {
+  if (!gpu) gpu = std::make_unique<Gpu>();
+  return *gpu;
+}
+
+}  // namespace vosk

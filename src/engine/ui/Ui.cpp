@@ -1,0 +1,226 @@
+#include "engine/ui/Ui.h"
+
+#include <set>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/HitMap.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+
+namespace vosk {
+namespace {
+
+constexpr float kDragThreshold = 0.011f;  // of the screen's height
+// Where to try a control, as shares of its box: the middle first.
+constexpr float kProbes[] = {0.5f, 0.3f, 0.7f, 0.1f, 0.9f};
+
+using Notice = void (PointerHandler::*)(const PointerEvent&);
+using Test = bool (PointerHandler::*)() const;
+
+PointerHandler* AsHandler(Component& component) {
+  return component.IsActiveAndEnabled() ? dynamic_cast<PointerHandler*>(&component) : nullptr;
+}
+
+std::vector<PointerHandler*> HandlersOf(const SceneObject& object, Test test) {
+  std::vector<PointerHandler*> handlers;
+  for (int i = 0; i < object.ComponentCount(); ++i) {
+    PointerHandler* handler = AsHandler(object.ComponentAt(i));
+    if (handler && (handler->*test)()) handlers.push_back(handler);
+  }
+  return handlers;
+}
+
+// The nearest object at or above the one hit with an enabled handler that passes the test.
+SceneObject* Receiver(const Hit& hit, Test test = &PointerHandler::TakesPresses) {
+  SceneObject* object = hit.interactable ? hit.object : nullptr;
+  while (object && HandlersOf(*object, test).empty()) object = object->Parent();
+  return object;
+}
+
+// To the handlers that are enabled both before the first one runs and when their turn comes.
+void Send(const SceneObject* object, Notice notice, const PointerEvent& event) {
+  if (!object) return;
+  List<Ref<Component>> components = object->GetComponents<Component>();
+  components.RemoveIf([](Component* component) { return !AsHandler(*component); });
+  for (Component* component : components) {
+    PointerHandler* handler = component ? AsHandler(*component) : nullptr;
+    if (handler) Guarded(typeid(*component).name(), [&] { (handler->*notice)(event); });
+  }
+}
+
+std::optional<Vec2> PointThatReaches(const HitMap& map, const SceneObject* receiver, const Rect& area) {
+  for (const float y : kProbes) {
+    for (const float x : kProbes) {
+      const Vec2 exact = area.Min() + area.Size() * Vec2{x, y};
+      const Vec2 point{std::round(exact.x), std::round(exact.y)};
+      if (Receiver(map.At(point)) == receiver) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<const Text*> VisibleTexts() {
+  std::vector<const Text*> texts;
+  for (const Camera* camera : Graphics::Get().SortedCameras()) {
+    const Affine view = camera->ToScreen();
+    const auto collect = [&](const SceneObject& object, const Widgets& widgets, const Surroundings& around) {
+      for (const Graphic* graphic : widgets.Drawn()) {
+        const auto* text = dynamic_cast<const Text*>(graphic);
+        if (!text || text->text.empty() || text->color.a * around.alpha <= 0 || IsEmpty(around.clip)) continue;
+        const Affine toScreen = view * object.ToWorld();
+        if (Cross(toScreen.xAxis, toScreen.yAxis) == 0) continue;
+        if (BoundsOf(toScreen, object.LocalRect()).Overlaps(around.clip)) texts.push_back(text);
+      }
+    };
+    for (const Canvas* canvas : CanvasesOf(*camera)) WalkCanvas(*canvas, *camera, collect);
+  }
+  return texts;
+}
+
+int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
+
+}  // namespace
+
+// One finger, from down to up.
+struct Ui::Press {
+  PointerEvent event;
+  Ref<Camera> camera;
+  Ref<SceneObject> pressed;
+  Ref<SceneObject> draggable;
+  bool onScreenCanvas = false;
+  bool over = true;  // whether the finger is still on what it pressed
+  bool travelled = false;
+
+  bool IsDragging() const { return travelled && draggable; }
+  // A finger that travels in the world pans the view, and so taps nothing.
+  bool CanClick() const { return !IsDragging() && (onScreenCanvas || !travelled); }
+};
+
+Ui::Ui() = default;
+
+Ui::~Ui() = default;
+
+void Ui::RoutePointers() {
+  for (const Touch& touch : Input::Get().Changes()) {
+    const auto press = std::find_if(presses.begin(), presses.end(),
+                                    [&](const Press& candidate) { return candidate.event.finger == touch.finger; });
+    if (press != presses.end()) {
+      if (touch.phase != Touch::Phase::Began) Move(*press, touch.position);
+      if (touch.phase == Touch::Phase::Moved) continue;
+      const Press ended = *press;
+      presses.erase(press);
+      End(ended);
+    }
+    if (touch.phase == Touch::Phase::Began) Begin(touch);
+  }
+  RouteWheel();
+}
+
+void Ui::Layout() {
+  canvases.ForEach([](Canvas& canvas) { canvas.FitScreen(); });
+
+  std::vector<std::pair<int, Arranger*>> byDepth;
+  arrangers.ForEach([&](Arranger& arranger) { byDepth.emplace_back(DepthOf(*arranger.arranged), &arranger); });
+  std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [depth, arranger] : byDepth) arranger->Arrange();
+}
+
+bool Ui::Covers(Vec2 point) const { return HitMap().At(point).onScreenCanvas; }
+
+bool Ui::Holds(int finger) const {
+  return std::any_of(presses.begin(), presses.end(), [&](const Press& press) {
+    return press.event.finger == finger && (press.onScreenCanvas || press.draggable);
+  });
+}
+
+std::vector<Ui::Control> Ui::Controls() const {
+  const HitMap map;
+  std::vector<Control> controls;
+  std::set<const SceneObject*> listed;
+  for (const auto& [object, area] : map.Candidates()) {
+    const SceneObject* receiver = Receiver({object});
+    if (!receiver || listed.contains(receiver)) continue;
+    const std::vector<PointerHandler*> handlers = HandlersOf(*receiver, &PointerHandler::IsControl);
+    const std::optional<Vec2> point = handlers.empty() ? std::nullopt : PointThatReaches(map, receiver, area);
+    if (!point) continue;
+
+    listed.insert(receiver);
+    Control& control = controls.emplace_back(Control{receiver->Path(), {}, *point});
+    for (const PointerHandler* handler : handlers) {
+      if (control.handler.empty()) control.handler = handler->HandlerName();
+    }
+  }
+  return controls;
+}
+
+std::vector<std::string> Ui::Texts() const {
+  std::vector<std::string> texts;
+  for (const Text* text : VisibleTexts()) texts.push_back(PlainText(text->text));
+  return texts;
+}
+
+std::vector<std::string> Ui::ClippedTexts() const {
+  std::vector<std::string> texts;
+  for (const Text* text : VisibleTexts()) {
+    if (text->Overflows()) texts.push_back(text->Object().Path() + ": " + text->text);
+  }
+  return texts;
+}
+
+void Ui::Begin(const Touch& touch) {
+  const Hit hit = HitMap().At(touch.position);
+  const Vec2 world = hit ? hit.camera->ScreenToWorld(touch.position) : Vec2{};
+  Press press{.event = {touch.position, touch.position, {}, world, touch.finger},
+              .camera = hit.camera,
+              .pressed = Receiver(hit),
+              .draggable = Receiver(hit, &PointerHandler::TakesDrags),
+              .onScreenCanvas = hit.onScreenCanvas};
+  // An object serves one finger at a time.
+  for (const Press& other : presses) {
+    if (other.pressed == press.pressed) press.pressed = nullptr;
+    if (other.draggable == press.draggable) press.draggable = nullptr;
+  }
+  presses.push_back(press);
+  Send(press.pressed, &PointerHandler::OnPointerDown, press.event);
+}
+
+void Ui::Move(Press& press, Vec2 position) {
+  PointerEvent& event = press.event;
+  if (position == event.position) return;
+  event.delta = position - std::exchange(event.position, position);
+  const PointerEvent before = {position - event.delta, event.pressPosition, {}, event.worldPosition, event.finger};
+  if (press.camera) event.worldPosition = press.camera->ScreenToWorld(position);
+
+  if (!press.travelled && Distance(position, event.pressPosition) > kDragThreshold * Engine::Get().ScreenSize().y) {
+    press.travelled = true;
+    Send(press.draggable, &PointerHandler::OnBeginDrag, before);
+  }
+  if (press.pressed && press.over) {
+    const bool dragsOther = press.IsDragging() && press.draggable != press.pressed;
+    press.over = !dragsOther && Receiver(HitMap().At(position)) == press.pressed;
+    if (!press.over) Send(press.pressed, &PointerHandler::OnPointerExit, event);
+  }
+  if (press.IsDragging()) Send(press.draggable, &PointerHandler::OnDrag, event);
+}
+
+void Ui::End(const Press& press) {
+  const bool clicks = press.CanClick() && Receiver(HitMap().At(press.event.position)) == press.pressed;
+  Send(press.pressed, &PointerHandler::OnPointerUp, press.event);
+  if (clicks) Send(press.pressed, &PointerHandler::OnPointerClick, press.event);
+  if (press.IsDragging()) Send(press.draggable, &PointerHandler::OnEndDrag, press.event);
+}
+
+void Ui::RouteWheel() {
+  const float notches = Input::Get().Wheel();
+  if (notches == 0) return;
+  const Hit hit = HitMap().At(Input::Get().PointerPosition());
+  ScrollView* view = hit && hit.interactable ? hit.object->GetComponentInParent<ScrollView>().Get() : nullptr;
+  if (view && view->Enabled()) view->Wheel(notches);
+}
+
+}  // namespace vosk

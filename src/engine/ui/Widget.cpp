@@ -1,0 +1,16 @@
+#include "engine/ui/Widget.h"
+
+#include "engine/content/Describe.h"
+#include "engine/ui/Ui.h"
+
+namespace vosk {
+
+COMPONENT(Widget, Component) {}
+COMPONENT(Graphic, Widget) { SETTINGS(color, raycastTarget, material); }
+
+void Arranger::StartArranging(const SceneObject& object) {
+  arranged = &object;
+  arrangerSeat.Join(Ui::Get().arrangers);
+}
+
+}  // namespace vosk
