@@ -17,10 +17,12 @@ namespace Building {
 struct Data {
   Data(std::shared_ptr<ModelData> model, std::shared_ptr<CurrentData> current);
 
-  // Looks up both level rows for the saved level.
+  // Looks up the rows of the level that counts and of the one after it.
   void FindLevelRows();
   // The farm, the mine and the sawmill.
   bool ProducesResources() const;
+  // What one worker makes in a second, or the hospital heals; 0 without a level row.
+  float ProductRate() const;
   // Until `finishTime`; 0 or less once that is due.
   int RemainTime() const;
 

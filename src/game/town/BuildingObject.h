@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "game/town/BuildingData.h"
@@ -12,6 +13,7 @@ namespace vosk {
 class BuildingIndicator;
 class BuildingNameIndicator;
 class CharacterWorker;
+class Indicator;
 class ObjectTweener;
 class SpriteRenderer;
 
@@ -20,6 +22,7 @@ class BuildingObject : public Component {
   Building::Type type = Building::Type::NONE;
   Ref<SpriteRenderer> sprite;
   Ref<ObjectTweener> completeTweener;
+  std::string completeSound;
   Ref<SceneObject> blockObj;  // shown until its first level stands
   // Where the workers stand, from the building's position, and their sort order.
   List<Vec2> characterPositionBuild;
@@ -52,13 +55,13 @@ class BuildingObject : public Component {
 
   void RestartProduction();
   Routine Produce();
+  bool Tick();
   void UpdateProduct();
   float BoostFactor() const;
 
+  bool Owns(const Indicator* marker) const;
   void ClickUnbuilt();
-  void ClickBuilding();
-  void ClickComplete();
-  void ClickProducing();
+  void ClickFactoryOrder();
   void ShowUpgradeMarker();
   void ShowFinishMarker();
 
@@ -68,7 +71,7 @@ class BuildingObject : public Component {
   Ref<BuildingNameIndicator> nameIndicator;
   List<Ref<CharacterWorker>> currentWorkers;
   RoutineHandle production;
-  bool producingNow = false;  // inside a tick
+  bool ticking = false;
 };
 
 }  // namespace vosk

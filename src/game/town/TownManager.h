@@ -86,6 +86,8 @@ class TownManager : public Singleton<TownManager> {
   void AddMissingWorkers(const std::string& path, int wanted);
   void LineUpWorkers();
 
+  void EnterRoom(int room, SceneObject* target);
+  void ZoomToDefenceLine(Camera layout);
   void ResetPan();
   Routine EnablePanAfterFrame();
   Routine ZoomAndFocus(Camera layout);

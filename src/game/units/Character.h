@@ -13,6 +13,7 @@
 
 namespace vosk {
 
+class Camera;
 class Character;
 class CharacterMove;
 class CharacterPatrol;
@@ -147,11 +148,10 @@ class Character : public Component {
   void OnEnable() override;
 
   // The first half of `Init`: afterwards the unit is active, not alive, and touches nothing.
-  // False when the activation has run the whole of `Init` already.
-  bool Reset();
+  void Reset();
   // What a unit does once its trigger zone has woken it.
   virtual void Appear();
-  Routine PlaySpawnAnimation();
+  void StartSpawnAnimation();
   UI2DSpriteAnimation& Animator();
 
  private:
@@ -171,10 +171,12 @@ class Character : public Component {
   }
   void FindParts();
   Routine InitDelay(float delay);
+  Routine PlaySpawnAnimation();
   void InitCharacter();
   void FillHitPoints(int cheatFactor);
   Routine RemoveCorpse();
   void DropItems();
+  void Revive();
   bool AttackHolds(State wanted);
   DirectionSprite& SpritesOf(State of);
   void Show(const CharacterSprite& animation);
@@ -183,6 +185,7 @@ class Character : public Component {
 
   FoundParts parts;
   Ref<UI2DSpriteAnimation> anim;
+  Ref<Camera> tripCamera;
   Ref<DragItemEventListener> dragItemListener;
   std::shared_ptr<Data> data;
   std::shared_ptr<ObstacleCurrentData> obstacleData;
@@ -192,7 +195,6 @@ class Character : public Component {
 
   State state = State::IDLE;
   bool alive = false;
-  bool onTrip = false;
   Vec2 lastFrom;
   Vec2 lastTarget;
   const CharacterSprite* preCharacterSprite = nullptr;

@@ -64,6 +64,7 @@ class CharacterManager : public Singleton<CharacterManager> {
   std::string GetCharacterDesc(int id) const;
 
  private:
+  Survivors WithIds(const List<int>& ids) const;
   AnimationSpriteData SpritesOf(int id) const;
 };
 

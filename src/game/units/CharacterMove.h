@@ -56,7 +56,6 @@ class CharacterMove : public Component {
  private:
   void OnFrame() override;
 
-  bool Debugging() const;
   void Restart();
   void Probe();
   bool Blocked(Vec2 origin, Vec2 direction, float length, Vec2 gap, int rays) const;
@@ -68,10 +67,10 @@ class CharacterMove : public Component {
   bool init = false;
   float defaultSpeed = 0;
   float conditionSpeed = 1;
+  float itemSpeed = 1;
   float movingSpeed = 0;
   Vec2 currentFrom;
   Vec2 currentTarget;
-  Vec2 prePosition;
   float moveValue = 1;  // the share of the way behind it
   float currentMoveSpeed = 0;
 };

@@ -1,5 +1,5 @@
 // The mind of a unit, on a child of it: it wanders until its sight touches a body, then chases or attacks until no
-// target is left. The layers decide whom it can see. At most one of its routines runs at a time.
+// target is left. The layers decide whom it can see.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -76,9 +76,9 @@ class CharacterPatrol : public Component {
   void EnableSight(bool on);
   void SetSightRadius(float radius);
   void ShowMark(bool show);
-  void SwapWalk();
-  void Run(Routine routine);
+  void UseChaseWalk(bool on);
 
+  Routine Think();
   Routine Patrol();
   void Wander(CharacterMove& move);
   // Chasing and attacking differ only in that an attacker stands still while its weapon has something in reach.
@@ -89,6 +89,7 @@ class CharacterPatrol : public Component {
 
   Ref<Character> character;
   RoutineHandle routine;
+  bool chaseWalk = false;
 };
 
 }  // namespace vosk

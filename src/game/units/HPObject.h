@@ -78,6 +78,7 @@ class HPObject : public Component {
   void OnDisable() override;
 
   Rect BodyBounds() const;
+  void PlaySound(const std::string& name, float volume);
   void UpdateGauge();
   void ShowHit(bool critical);
   void WriteBack();

@@ -41,6 +41,7 @@ class CharacterRaycastHit : public Component {
   void OnFrame() override;
 
   List<Ref<Collider>> colliders;
+  List<Ref<Collider>> touched;  // this frame
 };
 
 }  // namespace vosk

@@ -1,0 +1,111 @@
+#include "game/units/TargetList.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "game/foundation/Util.h"
+
+namespace vosk {
+namespace {
+
+constexpr float kOutOfReachSquared = 100 * 100;
+
+std::size_t KeyOf(const HPObject& target) { return std::hash<std::string>()(target.ID); }
+
+}  // namespace
+
+TargetList::Group* TargetList::Find(Side side) {
+  const auto found = std::ranges::find(groups, side, &Group::side);
+  return found == groups.end() ? nullptr : &*found;
+}
+
+bool TargetList::Add(HPObject& target) {
+  Group* group = Find(target.side);
+  if (!group) group = &groups.emplace_back(Group{target.side, {}});
+  const std::size_t key = KeyOf(target);
+  if (std::ranges::find(group->entries, key, &Entry::key) != group->entries.end()) return false;
+  group->entries.push_back({key, &target});
+  ++count;
+  return true;
+}
+
+void TargetList::Remove(const HPObject& target) {
+  Group* group = Find(target.side);
+  if (!group) return;
+  // A pooled unit may have been given its next ID by now.
+  const auto isIt = [&, key = KeyOf(target)](const Entry& entry) { return entry.key == key || entry.target == &target; };
+  count -= static_cast<int>(std::erase_if(group->entries, isIt));
+}
+
+void TargetList::RemoveDead() {
+  const auto isGone = [](const Entry& entry) {
+    return !entry.target || !entry.target->Alive() || !entry.target->IsActive();
+  };
+  for (Group& group : groups) count -= static_cast<int>(std::erase_if(group.entries, isGone));
+}
+
+void TargetList::Clear() {
+  groups.clear();
+  count = 0;
+}
+
+void TargetList::Search(const Group& group, Vec2 from, HPObject*& best, float& bestSquared) {
+  for (const Entry& entry : group.entries) {
+    HPObject* target = entry.target;
+    if (!target) continue;
+    const float squared = (target->Position() - from).LengthSquared();
+    if (squared < bestSquared) {
+      best = target;
+      bestSquared = squared;
+    }
+  }
+}
+
+Ref<HPObject> TargetList::Closest(Vec2 from) const {
+  HPObject* best = nullptr;
+  float bestSquared = kOutOfReachSquared;
+  for (const Group& group : groups) Search(group, from, best, bestSquared);
+  return best;
+}
+
+List<Ref<HPObject>> TargetList::Closest(int number, Vec2 from) const {
+  List<Ref<HPObject>> nearest;
+  const auto squared = [from](const HPObject* target) { return (target->Position() - from).LengthSquared(); };
+  for (const Group& group : groups) {
+    for (const Entry& entry : group.entries) {
+      if (!entry.target || squared(entry.target) >= kOutOfReachSquared) continue;
+      nearest.insert(std::ranges::upper_bound(nearest, squared(entry.target), {}, squared), entry.target);
+      if (nearest.Count() > number) nearest.pop_back();
+    }
+  }
+  return nearest;
+}
+
+Ref<HPObject> TargetList::PriorityClosest(Vec2 from) const {
+  const Group* urgent = nullptr;
+  for (const Group& group : groups) {
+    if (group.entries.empty()) continue;
+    if (!urgent || urgent->side == Side::NONE || (group.side != Side::NONE && group.side < urgent->side)) {
+      urgent = &group;
+    }
+  }
+  HPObject* best = nullptr;
+  float bestSquared = kOutOfReachSquared;
+  if (urgent) Search(*urgent, from, best, bestSquared);
+  return best;
+}
+
+bool TargetList::Surrounds(Vec2 from, float distance) const {
+  std::optional<float> first;
+  for (const Group& group : groups) {
+    for (const Entry& entry : group.entries) {
+      if (!entry.target || Distance(entry.target->Position(), from) >= distance) continue;
+      const float turn = std::abs(Util::GetAngle(from, entry.target->Position()));
+      if (!first) first = turn;
+      if (std::abs(*first - turn) > 90) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace vosk
