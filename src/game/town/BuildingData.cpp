@@ -14,7 +14,7 @@ Data::Data(std::shared_ptr<ModelData> model, std::shared_ptr<CurrentData> curren
 
 void Data::FindLevelRows() {
   const BuildingManager& buildings = BuildingManager::Instance();
-  const int level = currentData->EffectiveLevel();
+  const int level = currentData->level;
   currentLevelData = buildings.GetLevelData(modelData->type, level);
   nextLevelData = buildings.GetLevelData(modelData->type, Util::SaturatingAdd(level, 1));
 }

@@ -17,7 +17,7 @@ namespace Building {
 struct Data {
   Data(std::shared_ptr<ModelData> model, std::shared_ptr<CurrentData> current);
 
-  // Looks up the rows of the level that counts and of the one after it.
+  // Looks up the rows of the saved level and of the one after it.
   void FindLevelRows();
   // The farm, the mine and the sawmill.
   bool ProducesResources() const;

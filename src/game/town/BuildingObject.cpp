@@ -51,6 +51,8 @@ void BuildingObject::UpdateState() {
   const State state = data->currentData->state;
   const bool standing = state == State::COMPLETE || state == State::PRODUCING;
   sprite->sprite = buildings.GetBuildingSprite(type, standing);
+  // An empty plot shows nothing but its block.
+  sprite->SetEnabled(state != State::NONE || !blockObj);
   if (blockObj) blockObj->SetActive(state == State::NONE || (state == State::BUILDING && !data->currentLevelData));
   if (state == State::BUILDING) {
     ShowBusy(data->RemainTime(), characterPositionBuild, characterDepthBuild);

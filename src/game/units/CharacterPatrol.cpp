@@ -255,7 +255,7 @@ void CharacterPatrol::Approach(const HPObject& target, bool attack) {
   if (enemyDistance > 0 && Distance(character->Position(), target.Position()) < enemyDistance &&
       !targetList.Surrounds(here, enemyDistance)) {
     move.Resume();
-    move.Moving(here * 2 - target.Position());
+    move.Moving(character->Position() * 2 - target.Position());
   } else if (attack && (!weapon || weapon->HasEnemy())) {
     move.Stop();
     character->SetState(Character::State::IDLE);
