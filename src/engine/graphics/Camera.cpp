@@ -11,7 +11,7 @@ constexpr float kSmallestSize = 1e-3f;
 
 }  // namespace
 
-COMPONENT(Camera, Component) { SETTINGS(size, depth, background, cullingMask, eventMask); }
+COMPONENT(Camera, Component) { SETTINGS(size, minAspect, depth, background, cullingMask, eventMask); }
 
 Ref<Camera> Camera::Main() {
   Camera* main = nullptr;
@@ -30,7 +30,9 @@ Vec2 Camera::ScreenToWorld(Vec2 screen) const {
 }
 
 float Camera::PixelsPerUnit() const {
-  return std::max(Engine::Get().ScreenSize().y, 1.f) / (2 * std::max(size, kSmallestSize));
+  const Vec2 screen = Engine::Get().ScreenSize();
+  const float height = minAspect > 0 ? std::min(screen.y, screen.x / minAspect) : screen.y;
+  return std::max(height, 1.f) / (2 * std::max(size, kSmallestSize));
 }
 
 Affine Camera::ToScreen() const { return {{PixelsPerUnit(), 0}, {0, PixelsPerUnit()}, WorldToScreen({})}; }

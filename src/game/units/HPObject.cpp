@@ -96,10 +96,10 @@ void HPObject::Damage(int damage, DamageType type, bool critical) {
 
 void HPObject::ShowHit(bool critical) {
   Battlefield& field = Battlefield::Current();
-  const Ref<HitEffect> effect = field.TakeEffect(hitEffect).As<HitEffect>();
-  if (GetCharacter()) effect->SetSyncSprite(character->GetSprite());
+  const Ref<HitEffect> effect = field.GetEffect(hitEffect).As<HitEffect>();
+  if (GetCharacter()) effect->SetHitSprite(character->GetSprite());
   effect->SetColor(critical ? GameManager::Instance().criColor : Color{});
-  effect->Init(Position(), Position(), field.Returning(effect));
+  field.PlayEffect(*effect, Position());
 }
 
 void HPObject::WriteBack() {
