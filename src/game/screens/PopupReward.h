@@ -8,6 +8,9 @@
 
 namespace vosk {
 
+class RewardItemList;
+class Text;
+
 class PopupReward : public Popup {
  public:
   struct Data {
@@ -15,11 +18,14 @@ class PopupReward : public Popup {
     List<RewardItemData> rewards;
   };
 
+  Ref<Text> messageText;
+  Ref<RewardItemList> rewardList;
   Action closeAction;
 
   // Clears the closing action.
   void SetData(const Data& data);
   void SetCompleteAction(Action action) { closeAction = std::move(action); }
+  void Close() override;
 };
 
 }  // namespace vosk

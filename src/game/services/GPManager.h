@@ -13,6 +13,10 @@ class GPManager : public Singleton<GPManager> {
 
   // However it ends, the save is loaded and the title goes to the town.
   void SignInGamePlayService();
+  void SignInNoSilent();
+  void SignOutFlow();
+  bool IsLoginGMS() const;
+  void ShowSaveGame();
   void ShowLeaderboards();
   void ShowAchievements();
   void NativeSharing();

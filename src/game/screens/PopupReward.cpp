@@ -1,0 +1,23 @@
+#include "game/screens/PopupReward.h"
+
+#include "engine/content/Describe.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/RewardItem.h"
+
+namespace vosk {
+
+COMPONENT(PopupReward, Popup) { SETTINGS(messageText, rewardList); }
+
+void PopupReward::SetData(const Data& data) {
+  messageText->text = data.message;
+  rewardList->UpdateList(data.rewards);
+  closeAction = {};
+}
+
+void PopupReward::Close() {
+  if (IsClosing()) return;
+  Popup::Close();
+  if (const Action action = std::exchange(closeAction, {})) action();
+}
+
+}  // namespace vosk
