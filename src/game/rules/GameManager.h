@@ -292,6 +292,8 @@ class GameManager : public Singleton<GameManager> {
   TimeStamp GetPlayerGameStartTime() const;
 
   void CheckDailyCheck();
+  // Starts the ladder over after a missed day, or on the day after its last step.
+  void UpdateDailyCheckCount();
   // Whether today's step has been claimed.
   bool IsRewardDailyCheck() const;
   // Whether the ladder's total reward is claimed, or not yet open.
