@@ -31,7 +31,7 @@ void DailyRewardItem::SetData(const DailyReward& rung) {
   const int claimed = game.GetCurrentDailyCheckCount();
   const bool isNext = !game.IsRewardDailyCheck() && rung.day == claimed + 1;
 
-  dayText->text = TextManager::Format("day", rung.day);
+  dayText->text = TextManager::Format("daily_check_day", rung.day);
   focusObj->SetActive(isNext);
   rewardedObj->SetActive(claimed >= rung.day);
   workerActiveObj->SetActive(isNext);
