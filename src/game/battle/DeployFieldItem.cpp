@@ -94,8 +94,7 @@ void DeployFieldItem::ClickItem() {
   ListItem::ClickItem();
 
   if (data->type == DeployType::NONE) {
-    GameManager::Instance().gameUIManager->GetIndicator("deploy_indicator")->SetTarget(&Object(), Camera::Main());
-    DeployManager::Instance().SetCurrentFieldItem(this);
+    OpenPicker();
     return;
   }
   if (data->type == DeployType::CHARACTER) {
@@ -105,6 +104,15 @@ void DeployFieldItem::ClickItem() {
     ObstacleManager::Instance().RemoveDeploy(*std::exchange(currentCharacter, nullptr));
   }
   RemoveObstacle();
+}
+
+void DeployFieldItem::OpenPicker() {
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Indicator> picker = GameManager::Instance().gameUIManager->GetIndicator("deploy_indicator");
+  // On the side of the cell that has room for it.
+  picker->offset.y = std::copysign(picker->offset.y, camera->Position().y - Position().y);
+  picker->SetTarget(&Object(), camera);
+  DeployManager::Instance().SetCurrentFieldItem(this);
 }
 
 void DeployFieldItem::RemoveObstacle() {

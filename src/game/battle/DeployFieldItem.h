@@ -38,6 +38,7 @@ class DeployFieldItem : public ListItem<std::shared_ptr<DeployData>> {
   bool IsLocked() const;
   Vec2 UnitPosition() const { return Position() + objectOffset; }
   void ShowLockedMarker();
+  void OpenPicker();
   Routine PlaceUnit();
   void PlaceMechanic();
   void PlaceSurvivor();

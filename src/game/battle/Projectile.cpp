@@ -135,6 +135,10 @@ void ElectricProjectile::Shoot(Vec2 from, Vec2 to, int, bool) {
   ani->ResetToBeginning();
 }
 
+void FlameProjectile::Shoot(Vec2 from, Vec2 to, int shotDamage, bool critical) {
+  Shoot(Util::GetAngle(from, to), shotDamage, critical);
+}
+
 void FlameProjectile::Shoot(float angle, int shotDamage, bool critical) {
   Projectile::Shoot(angle, shotDamage, critical);
   Start(duration > 0 ? BurnOut() : CompleteAfter(ani));

@@ -92,6 +92,7 @@ class FlameProjectile : public Projectile {
   float duration = 0;  // without one it lasts one run of its animation
 
   using Projectile::Shoot;
+  void Shoot(Vec2 from, Vec2 to, int shotDamage, bool critical) override;
   void Shoot(float angle, int shotDamage, bool critical) override;
 
  private:

@@ -29,12 +29,13 @@ void ZombieManager::OnStart() {
   for (int i = 0; i < Object().ChildCount(); ++i) {
     const SceneObject& place = Object().Child(i);
     const Ref<Character> zombie = zombiePooler.Get(place.Name(), Object().Parent(), {1, 1}, place.Position());
-    zombie->SetID(Util::Format("idle_{0}", i));
     zombie->SetPatrolArea(Rect::Around(place.Position(), townPatrolDistance));
     zombie->SetCharacterData(GameManager::Instance().GetZombieData(place.Name(), 1));
     zombie->Init();
     zombie->BattleMode(false);
     zombie->ShowHP(false);
+    // Or the line would leave its posts to hunt it.
+    zombie->SetEnableCollider(false);
   }
 }
 
