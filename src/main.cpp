@@ -4,9 +4,10 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/content/Content.h"
-#include "engine/graphics/Atlas.h"
+
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Window.h"
 
