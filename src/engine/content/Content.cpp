@@ -29,6 +29,18 @@ void MergeValue(Node& base, const Node& over) {
   }
 }
 
+// Puts a component in the place of the one that it extends, whose settings it keeps.
+void TakeOver(Node& object, Node component) {
+  const Node base = component.At("extends");
+  Node* known = object.Find(base.Text());
+  if (!known) base.Fail("there is no " + base.text + " to extend");
+  std::erase_if(component.items, [](const Node& setting) { return setting.key == "extends"; });
+  MergeValue(*known, component);
+  known->key = component.key;
+  known->file = component.file;
+  known->line = component.line;
+}
+
 // The `vars` of an object and of its ancestors, ending in the settings.
 struct Variables {
   const Node* values;
@@ -191,6 +203,8 @@ void Content::Extend(Node& object, const Node& over) {
     } else if (IsChild(entry)) {
       if (!known) known = &owner->items.emplace_back(Node{Node::Kind::Map, key, {}, {}, entry.file, entry.line});
       Extend(*known, entry);
+    } else if (entry.IsMap() && entry.Find("extends")) {
+      TakeOver(*owner, entry);
     } else {
       known ? MergeValue(*known, entry) : owner->items.push_back(entry);
     }

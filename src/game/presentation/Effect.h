@@ -46,6 +46,7 @@ class Effect : public Component {
   void KillTweens();
 
   List<Tween> tweens;
+  int runs = 0;
 };
 
 // Ends with its frames, or after `duration` when that is set or the frames loop.
@@ -73,7 +74,7 @@ class EffectTween : public Effect {
   void CompleteAnimation() override;
 
  private:
-  Tween StartJump(Vec2 from, Vec2 to);
+  void Jump(Vec2 from, Vec2 to);
 
   Vec2 initOffset;
   Vec2 finishOffset;

@@ -12,7 +12,7 @@ class Camera;
 class Image;
 class Text;
 
-// A subclass that overrides `OnEnable`, `OnDisable` or `OnLateFrame` calls this one's too.
+// A subclass that overrides `OnEnable` or `OnLateFrame` calls this one's too.
 class Indicator : public Component {
  public:
   bool alwaysScreen = false;
@@ -33,7 +33,6 @@ class Indicator : public Component {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override { tracking = false; }
   void OnLateFrame() override;
 
   // Where `camera` shows a point of the world, counted from the middle of the canvas.
@@ -44,7 +43,6 @@ class Indicator : public Component {
   Ref<SceneObject> targetObj;
   Vec2 targetPosition;
   Ref<Camera> cam;
-  bool tracking = true;
 
  private:
   void Attach(Camera* camera);

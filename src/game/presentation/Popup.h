@@ -41,6 +41,7 @@ class Popup : public Component {
  private:
   friend class PopupManager;
 
+  Tween Animate(Tween tween, Ease ease);
   // Ends a running show or hide without its completion.
   void StopMoving();
   void SetClosing(bool on);

@@ -18,6 +18,7 @@ class PopupDialogue : public Popup {
   using Focus = DialogueFocus;
 
   Ref<Text> nameText;
+  Ref<SceneObject> namePlate;  // optional; hidden while nobody is named
   Ref<Text> messageText;
   Ref<Image> characterImageLeft;
   Ref<Image> characterImageRight;
@@ -42,6 +43,7 @@ class PopupDialogue : public Popup {
   };
 
   void SetDialogue();
+  void ShowName(const std::string& name);
   void ShowPortrait(Image* image, Portrait& portrait, int index, bool speaks);
   void Type(const std::string& message);
   Routine TextSetting(std::string message);

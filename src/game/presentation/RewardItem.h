@@ -35,9 +35,9 @@ class RewardItem : public ListItem<RewardItemData> {
   void SetData(const Data& reward) override;
 
  private:
-  void ShowPicture(const Sprite* sprite);
-  void ShowFrames(List<const Sprite*> frames);
-  void ShowResource(const Data& reward);
+  void ShowPicture(const Data& reward);
+  void ShowStill(const Sprite* sprite);
+  static std::string AmountOf(const Data& reward);
 };
 
 class RewardItemList : public CustomList<RewardItemData> {};

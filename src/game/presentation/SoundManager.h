@@ -47,7 +47,9 @@ class SoundManager : public Singleton<SoundManager> {
   void OnCreate() override;
 
   AudioSource& SourceOn(SceneObject* go);
-  Routine AwaitTrackEnd();
+  void DropLostSources();
+  void PlayTrack(const AudioClip* clip, bool loop);
+  Routine PlayRandomTracks();
 
   std::unordered_map<std::string, const AudioClip*> clipMap;
   List<Ref<AudioSource>> effectSources;

@@ -24,6 +24,8 @@ class UI2DSpriteAnimation : public Component {
   void Pause() { SetEnabled(false); }
   // Shows the first frame without starting.
   void ResetToBeginning();
+  // Plays these frames from the first, unless it is playing them already.
+  void Show(List<const Sprite*> newFrames);
 
  private:
   void OnStart() override { Play(); }

@@ -1,0 +1,9 @@
+#include "game/presentation/InvertedMaskImage.h"
+
+#include "engine/content/Describe.h"
+
+namespace vosk {
+
+COMPONENT(InvertedMaskImage, Image) {}
+
+}  // namespace vosk
