@@ -220,30 +220,39 @@ class GameUIManager : public Component {
   void OnPause(bool paused) override;
   void OnQuit() override { OnPause(true); }
 
+  // Empty for a kind that the bar does not show.
+  Ref<ResourceListItem> SlotOf(Resource::Type type) const;
   void UpdateResourceBar(const PlayerData& playerData);
-  void UpdateRepairTicketText();
+  void UpdateRepairOffer();
   void CheckResourceBoosting();
   Routine CheckBoostingRemain();
   void UpdateStageList();
   void ShowStageSelectList();
+  void ClickStageSelectItem(const StageSelectData& data);
 
   // Returns what the flight is to call on arrival.
   Action Promise(Action credit);
 
-  void FadeTo(float alpha, Action completeAction);
+  void FadeTo(float alpha, Action done);
   void PlayIntro(Image& background, UI2DSpriteAnimation& ani, Text& label, std::string caption, Action done);
+  Routine Intro(Ref<Image> background, Ref<Text> label, Action done);
+  void StopIntro();
   void FinishBattleIntro();
   Routine ShowDragTutorial();
   Routine CheckCompleteAni(Ref<UI2DSpriteAnimation> ani);
+  void StopWarnings();
   void UpdateDailyCheckBadge();
 
   void EnterDefenceLine();
   void StartWave();
+  void HideJoystick();
+  void LeaveTrip();
   void ClearBattlefield();
   void ShowCollected(RewardItemList& list);
 
-  OrderedMap<Resource::Type, Ref<ResourceListItem>> resources;
   RoutineHandle boostCountdown;
+  RoutineHandle intro;
+  Tween fade;
   List<Ref<Indicator>> currentIndicators;
   List<std::shared_ptr<Action>> pendingCredits;
   int chargingResources = 0;
