@@ -63,7 +63,7 @@ void GameUIManager::ChargeCoin(SceneObject* from) {
   ChargeCoin();
   const Action credit = Promise([] { GameManager::Instance().ChargeCoin(1); });
   GetIndicator<ChargeCoinIndicator>("coin_charge")
-      ->SetData(from, coinChargeTargetTransform, Camera::Main(), PopupManager::Instance().popupCamera, [this, credit] {
+      ->SetData(from, coinChargeTargetTransform, Camera::Main(), PopupManager::Instance().popupCamera, [credit] {
         credit();
         SoundManager::Instance().PlayEffect(nullptr, "coin", kCoinVolume);
       });
