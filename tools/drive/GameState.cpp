@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "engine/core/Enum.h"
 #include "engine/graphics/Camera.h"
 #include "game/battle/BattleManager.h"
 #include "game/foundation/RecordJson.h"
