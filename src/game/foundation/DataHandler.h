@@ -17,6 +17,8 @@ void saveData(const WaveData& data);
 void saveData(const PlayerData& data, const std::string& name);
 // Null when the file is missing or broken.
 std::shared_ptr<PlayerData> loadData(const std::string& name);
+bool hasFile(const std::string& name);
+bool deleteData(const std::string& name);
 
 }  // namespace DataHandler
 }  // namespace vosk

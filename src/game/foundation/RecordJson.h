@@ -2,6 +2,7 @@
 // fields and as names in map keys.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@ namespace vosk {
 
 struct GameData;
 struct PlayerData;
+struct TextModelData;
 struct WaveData;
 
 class JsonError : public std::runtime_error {
@@ -18,6 +20,7 @@ class JsonError : public std::runtime_error {
 };
 
 std::string ToJson(const PlayerData& record);
+std::string ToJson(const GameData& record);
 std::string ToJson(const WaveData& record);
 
 // These fill in `record`: what the text leaves out keeps its value, and unknown keys are passed over. They throw
@@ -25,5 +28,9 @@ std::string ToJson(const WaveData& record);
 void FromJson(std::string_view text, PlayerData& record);
 void FromJson(std::string_view text, GameData& record);
 void FromJson(std::string_view text, WaveData& record);
+void FromJson(std::string_view text, TextModelData& record);
+
+// A new record filled in from the text; null when that cannot be done.
+std::shared_ptr<PlayerData> ReadPlayerData(std::string_view text);
 
 }  // namespace vosk

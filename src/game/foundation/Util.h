@@ -86,6 +86,7 @@ std::string GetTimeString(std::int64_t seconds);      // 61:01
 std::string GetTimeHourString(std::int64_t seconds);  // 01:01:01
 std::string GetTimeDayString(std::int64_t seconds);   // the same, or from a day on "1d 01:01"
 std::string GetTimeAmount(std::int64_t seconds);      // in the largest unit that fits
+std::string GetStopwatchString(float seconds);  // 61:01:250
 
 // Geometry. Angles are degrees from +x, -180 to 180.
 

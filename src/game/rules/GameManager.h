@@ -69,6 +69,8 @@ class GameManager : public Singleton<GameManager> {
   void InitGameData();
   // Rolls the day over, if it has changed, and renews the quests then.
   void CheckDailyQuest();
+  // Redraws the HUD from the record, if there is one.
+  void UpdateHud() const;
 
   void GoScene(Scene scene);
   void GameStart() { GoScene(Scene::TOWN); }
@@ -464,7 +466,6 @@ class GameManager : public Singleton<GameManager> {
   void Resume();
   Routine LoadScene(Scene scene);
   bool CheckUpdateDay();
-  void UpdateHud() const;
 
   OrderedMap<int, List<DialogueData>> dialogueDatas;
   Scene preScene = Scene::TITLE;
