@@ -52,7 +52,8 @@ Routine Util::GetNetworkTime() {
       co_return;
     }
     // Watching the message, and not its answer, retries however it goes away.
-    const Ref<Popup> message = PopupManager::Instance().Message(TextManager::Get("connection_failed"));
+    PopupManager::Instance().Message(TextManager::Get("connection_failed"));
+    const Ref<Popup> message = PopupManager::Instance().GetCurrentPopup();
     do {
       co_await NextFrame();
     } while (message && message->IsActive());

@@ -17,6 +17,7 @@ namespace vosk {
 
 class GameUIManager;
 class Material;
+class PopupReward;
 struct Sprite;
 
 class GameManager : public Singleton<GameManager> {
@@ -466,6 +467,16 @@ class GameManager : public Singleton<GameManager> {
   void Resume();
   Routine LoadScene(Scene scene);
   bool CheckUpdateDay();
+  // The roster of the developer switch must never reach the save.
+  bool MaySave() const { return playerData && !IsCheat(Cheat::Type::CHARACTER_ALL_UNLOCK); }
+  void SaveBeforeLeaving();
+
+  // Shared by the topics
+  Building::CurrentData Headquarters() const;
+  // Puts a fresh survivor of level 1 into the roster, in place of any with that id.
+  std::shared_ptr<CharacterCurrentData> Recruit(const CharacterModelData& model);
+  void ReplaceOnLine(int survivorId);
+  static Ref<PopupReward> ShowRewards(const std::string& message, const List<RewardItemData>& rewards);
 
   OrderedMap<int, List<DialogueData>> dialogueDatas;
   Scene preScene = Scene::TITLE;
