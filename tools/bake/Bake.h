@@ -49,6 +49,7 @@ class Bake {
 void BakeCopies(Bake& bake);
 void BakeFonts(Bake& bake);
 void BakeTexts(Bake& bake);
+void BakeTables(Bake& bake);
 void BakePictures(Bake& bake);
 void BakeMusic(Bake& bake);
 void BakeEffects(Bake& bake);

@@ -1,4 +1,4 @@
-// What the game reads as it is written: scenes, templates, settings, tables and the fonts.
+// What the game reads as it is written: scenes, templates, settings, wave files and the fonts.
 #include <algorithm>
 
 #include "Bake.h"
@@ -7,7 +7,7 @@ namespace vosk {
 namespace {
 
 // Other steps turn these into something else.
-constexpr std::string_view kBakedFolders[] = {"Data/Text/", "Graphics/", "Sound/"};
+constexpr std::string_view kBakedFolders[] = {"Data/Tables/", "Data/Text/", "Graphics/", "Sound/"};
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/nanum";
 constexpr const char* kFonts[] = {"NanumSquareRoundB.ttf", "NanumGothicBold.ttf"};

@@ -318,7 +318,7 @@ void GameManager::ReturnDeployCharacter(const CharacterData& unit) {
 void GameManager::ReplaceOnLine(int survivorId) {
   const auto survivor = CharacterManager::Instance().GetCharacterData(survivorId);
   if (DeployManager::HasInstance()) {
-    DeployManager::Instance().CharacterReplace(survivor);
+    DeployManager::Instance().CharacterReplace(*survivor);
   } else {
     ReturnDeployCharacter(*survivor);
   }
