@@ -294,6 +294,9 @@ class GameManager : public Singleton<GameManager> {
   const RewardItemData& GetAdvertiseRewardData() const { return advertiseRewardData; }
   TimeStamp GetPlayerGameStartTime() const;
 
+  // A missed day starts the ladder over, and so does the day after its last step.
+  void UpdateDailyCheckCount();
+  // The same, and then opens the check-in or the package offer.
   void CheckDailyCheck();
   // Starts the ladder over after a missed day, or on the day after its last step.
   void UpdateDailyCheckCount();

@@ -31,17 +31,6 @@ bool StartPackage(const GameManager& game, const SalePackageData& package) {
   return true;
 }
 
-// A missed day starts the ladder over, and so does the day after its last step.
-void RestartBrokenLadder(PlayerData& record, int steps) {
-  if (record.dailyCheckRewardLastDay.empty()) {
-    record.dailyCheckCount = 0;
-    return;
-  }
-  const DateTime last = Util::GetDateTime(record.dailyCheckRewardLastDay);
-  const auto days = (Util::GetDateTime(Util::GetToday()).seconds - last.seconds) / DateTime::kDay;
-  if (days > 1 || (days == 1 && record.dailyCheckCount >= steps)) record.dailyCheckCount = 0;
-}
-
 bool IsOpen(const std::string& name) {
   return std::ranges::any_of(PopupManager::Instance().CurrentPopups(), [&](const Ref<Popup>& popup) {
     return popup && popup->Object().Name() == name && !popup->IsClosing();
@@ -162,9 +151,20 @@ TimeStamp GameManager::GetPlayerGameStartTime() const { return GetPlayerData().g
 
 // The daily check-in
 
+void GameManager::UpdateDailyCheckCount() {
+  PlayerData& record = GetPlayerData();
+  if (record.dailyCheckRewardLastDay.empty()) {
+    record.dailyCheckCount = 0;
+    return;
+  }
+  const DateTime last = Util::GetDateTime(record.dailyCheckRewardLastDay);
+  const auto days = (Util::GetDateTime(Util::GetToday()).seconds - last.seconds) / DateTime::kDay;
+  if (days > 1 || (days == 1 && record.dailyCheckCount >= dailyCheckRewards.Count())) record.dailyCheckCount = 0;
+}
+
 void GameManager::CheckDailyCheck() {
   if (TutorialManager::Instance().isTutorial) return;
-  RestartBrokenLadder(GetPlayerData(), dailyCheckRewards.Count());
+  UpdateDailyCheckCount();
   if (IsRewardDailyCheck()) {
     gameUIManager->UpdatePackagePopup();
   } else if (IsOpen(kCheckInPopup)) {
@@ -187,7 +187,7 @@ void GameManager::RewardDailyCheck() {
   if (IsRewardDailyCheck()) return;
   PlayerData& record = *playerData;
   // The day may have changed, either way, since the screen was opened.
-  RestartBrokenLadder(record, dailyCheckRewards.Count());
+  UpdateDailyCheckCount();
   if (!dailyCheckRewards.HasIndex(record.dailyCheckCount)) record.dailyCheckCount = 0;
 
   const List<RewardItemData>& rewards = dailyCheckRewards[record.dailyCheckCount++].rewards;
@@ -201,7 +201,7 @@ void GameManager::RewardDailyCheck() {
 
 void GameManager::RewardTotalDailyCheck() {
   // Without the day check, a screen left open past midnight would pay the total a second time.
-  RestartBrokenLadder(GetPlayerData(), dailyCheckRewards.Count());
+  UpdateDailyCheckCount();
   if (IsRewardTotalDailyCheck()) return;
   playerData->dailyCheckTotalRewardDay = Util::GetToday();
   for (const RewardItemData& reward : dailyCheckTotalReward.rewards) ChargeReward(reward, false);
