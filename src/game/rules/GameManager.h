@@ -298,8 +298,6 @@ class GameManager : public Singleton<GameManager> {
   void UpdateDailyCheckCount();
   // The same, and then opens the check-in or the package offer.
   void CheckDailyCheck();
-  // Starts the ladder over after a missed day, or on the day after its last step.
-  void UpdateDailyCheckCount();
   // Whether today's step has been claimed.
   bool IsRewardDailyCheck() const;
   // Whether the ladder's total reward is claimed, or not yet open.
