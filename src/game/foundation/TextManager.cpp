@@ -71,7 +71,7 @@ void TextManager::OnCreate() {
 
 void TextSetter::UpdateText() {
   if (!label) label = GetComponent<Text>();
-  if (label) label->text = TextManager::Get(key);
+  if (label && !key.empty()) label->text = TextManager::Get(key);
 }
 
 }  // namespace vosk

@@ -39,7 +39,7 @@ class TextManager : public Singleton<TextManager> {
 // Gives a fixed label its text, also when the language changes.
 class TextSetter : public Component {
  public:
-  std::string key;
+  std::string key;  // none leaves the label alone
   Ref<Text> label;  // the one on its own object unless set
 
   void UpdateText();
