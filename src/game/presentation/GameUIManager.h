@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/tween/Tween.h"
-#include "game/foundation/Records.h"
 #include "game/foundation/ObjectPooler.h"
+#include "game/foundation/Records.h"
 #include "game/presentation/Indicator.h"
 
 namespace vosk {
@@ -245,7 +245,6 @@ class GameUIManager : public Component {
 
   void EnterDefenceLine();
   void StartWave();
-  void HideJoystick();
   void LeaveTrip();
   void ClearBattlefield();
   void ShowCollected(RewardItemList& list);

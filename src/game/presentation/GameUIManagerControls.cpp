@@ -42,7 +42,7 @@ void GameUIManager::ShowTownUI(TownCamera cam) {
   currentTownCam = cam;
 
   resourceFrameObj->SetActive(true);
-  HideJoystick();
+  ShowJoystick(false);
   townButton->SetActive(deploy);
   battleButton->SetActive(!battle);
   exploreButton->SetActive(town);
@@ -66,9 +66,7 @@ void GameUIManager::ExploreUI() {
   salePackageList->SetActive(false);
 }
 
-void GameUIManager::HideJoystick() {
-  if (joystick) joystick->SetActive(false);
-}
+void GameUIManager::ShowJoystick(bool show) { joystick->SetActive(show); }
 
 void GameUIManager::ClickBattle() {
   if (isCameraFocusing) return;
@@ -108,7 +106,8 @@ void GameUIManager::StartWave() {
   ResetCurrentIndicators();
   TownManager::Instance().SetBattleCamera();
   BattleManager::Instance().GameStart();
-  for (const auto& button : {skillButtonAirDrop, skillButtonPig, skillButtonGround, skillButtonHP, skillButtonMechanic}) {
+  for (const auto& button :
+       {skillButtonAirDrop, skillButtonPig, skillButtonGround, skillButtonHP, skillButtonMechanic}) {
     button->InitCool();
   }
   exploreButton->SetActive(false);
@@ -137,7 +136,7 @@ void GameUIManager::ClickTown() {
 void GameUIManager::LeaveTrip() {
   StopIntro();
   StopWarnings();
-  HideJoystick();
+  ShowJoystick(false);
   exploreResultObj->SetActive(false);
   resultObj->SetActive(false);
   exploreCheckPointObj->SetActive(false);
