@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kOutlineCopies = 8;
 constexpr float kMaxTiles = 20000;
+// A software renderer samples all of a batch's textures for each pixel, so large pictures are better off in a call of
+// their own. In screens.
+constexpr float kWasteWorthACall = 0.3f;
 
 std::array<std::uint8_t, 4> Bytes(Color color) {
   const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0); };
@@ -243,7 +246,9 @@ int Painter::SlotFor(Texture& texture, float area) {
     Batch& batch = list.batches.back();
     const auto used = std::span(batch.textures).first(batch.textureCount);
     const auto slot = static_cast<int>(std::find(used.begin(), used.end(), &texture) - used.begin());
-    if (slot < Batch::kMaxTextures) {
+    const float wastedSamples =
+        slot < batch.textureCount ? area * (batch.textureCount - 1) : area * batch.textureCount + batch.area;
+    if (slot < Batch::kMaxTextures && wastedSamples < kWasteWorthACall * list.screenSize.x * list.screenSize.y) {
       batch.textures[slot] = &texture;
       batch.textureCount = std::max(batch.textureCount, slot + 1);
       batch.area += area;
