@@ -1,5 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/Node.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -60,7 +62,8 @@ TEST_F(GraphicsTest, DrawsWhatTheSettingsSay) {
 /in: {scale: 40, SpriteRenderer: {sprite: Graphics/UI/white, color: "#ff0000", maskInteraction: INSIDE}}
 /out: {scale: 20, SpriteRenderer: {sprite: Graphics/UI/white, color: "#00ff00", maskInteraction: OUTSIDE}})",
        {{0, 0, kRed}, {58, 58, kGreen}, {120, 0, kBlack}}},
-      {"SpriteRenderer: {sprite: Graphics/UI/circle, color: '#ff0000', material: Material/Disabled}", {{0, 0, 0x4c4c4c}}},
+      {"SpriteRenderer: {sprite: Graphics/UI/circle, color: '#ff0000', material: Material/Disabled}",
+       {{0, 0, 0x4c4c4c}}},
       {"{scale: 10, SpriteRenderer: {sprite: Graphics/UI/white, material: Material/Highlight}}",
        {{0, 0, kWhite}, {50, 0, 0xffbf2e}, {70, 0, kBlack}}},
       {"{Canvas: {}, /a: {size: [200, 200], Image: {solid: true, fillAmount: 0.25}}}",
@@ -109,8 +112,8 @@ TEST_F(GraphicsTest, TheColourFilterReachesWhatNamesNoMaterial) {
   EXPECT_EQ(PixelAt(0, 0), 0x004c00);
 }
 
-TEST_F(GraphicsTest, SeveralAtlasesGaugesAndClippedTextShareOneCall) {
-  for (int i = 0; i < 20; ++i) {
+TEST_F(GraphicsTest, SeveralAtlasesGaugesAndClippedTextShareOneCallButABackdropDoesNot) {
+  for (int i = 0; i < 8; ++i) {
     Build(R"(
 /survivor: {SpriteRenderer: {sprite: Graphics/Unit/scout/idle_side_00}}
 /gauge: {scale: 0.01, Canvas: {mode: WORLD}, Image: {sprite: Graphics/UI/bar_green, fillAmount: 0.5}}
@@ -122,6 +125,9 @@ TEST_F(GraphicsTest, SeveralAtlasesGaugesAndClippedTextShareOneCall) {
 
   Build("{position: [9, 0], SpriteRenderer: {sprite: Graphics/UI/circle}}");
   EXPECT_EQ(Graphics::Get().BuildDrawList().triangles, stats.triangles);
+
+  Build("{scale: 200, SpriteRenderer: {sprite: Graphics/UI/white, sortingOrder: -1}}");
+  EXPECT_EQ(Graphics::Get().BuildDrawList().calls, 2);
 }
 
 TEST_F(GraphicsTest, RareHangulHasGlyphsAndAFullGlyphSheetStartsAfresh) {
