@@ -1,16 +1,61 @@
-// The hospital's screen: its beds, its queue and the wounded.
+// The hospital's screen: its beds, its queue and the wounded. Every redraw starts again from the saved record.
 #pragma once
 
-#include "game/foundation/Records.h"
-#include "game/presentation/Popup.h"
+#include "game/screens/BuildingScreen.h"
 
 namespace vosk {
 
-class PopupBuildingHospital : public Popup {
+class CharacterBedList;
+class CharacterSelectList;
+
+class PopupBuildingHospital : public BuildingScreen {
  public:
+  Ref<CharacterBedList> characterBedList;
+  Ref<CharacterSelectList> characterWaitList;
+  Ref<CharacterSelectList> characterSelectList;  // the wounded
+  Ref<Text> totalRemainTimeText;
+  Ref<Text> adViewText;
+  Ref<SceneObject> healCompleteButtonDisable;
+  Ref<SceneObject> healAdvertiseDisable;
+  // The question of how to treat a survivor.
+  Ref<SceneObject> askObj;
+  Ref<Text> askText;
+  Ref<Text> hpPackNumText;
+  Ref<SceneObject> healItemDisable;
+
+  void Open(Vec2 position) override;
   void SetData(std::shared_ptr<Building::Data> data);
   void UpdateData();
+  void UpdatePopup() override;
+  void Close() override;
   Ref<SceneObject> GetBedItem(int index) const;
+
+  // Asks how to treat the survivor; the next two answer with a bed or with a pack.
+  void SelectCharacter(std::shared_ptr<CharacterData> survivor);
+  void HealTime();
+  void HealItem();
+  void CloseAskObj();
+  // Takes the survivor out of the queue.
+  void UnSelectCharacter(std::shared_ptr<CharacterData> survivor);
+  void ClickCoinComplete();
+  void FastShowRewardVideo();
+
+ private:
+  void ShowBeds();
+  void ShowPatients();
+  void ShowTotalTime();
+  Routine CountTotalTime(int seconds);
+  void ShowAdTime(int seconds);
+  void CheckAllHeal();
+
+  std::shared_ptr<CharacterData> currentSelectCharacter;
+  int currentHealCount = 0;  // beds taken at the last redraw
+  int preCount = 0;          // and at the one before
+  int currentEmptyBed = -1;
+  int remainAdTime = 0;
+  RoutineHandle totalCountdown;
+  RoutineHandle adCountdown;
 };
+
 
 }  // namespace vosk
