@@ -55,6 +55,7 @@ void AdvanceTutorial() {
 }  // namespace
 
 void BattleManager::OnStart() {
+  fullBoundaryWidth = playerMovingBoundary.width;
   if (waveRecorder && !ReplayManager::HasInstance()) Instantiate("Prefabs/Battle/WaveRecorder");
 }
 
@@ -65,6 +66,7 @@ void BattleManager::GameStart() {
   zombieManager->GameStart();
   InitTownBarricade();
   while (!currentMissiles.empty()) currentMissiles.back()->End();
+  FitBoundaryToLines();
   DeployManager::Instance().CharactersBattleStart();
   Hud().BattleStart();
   FBANManager::Instance().StartBattle();
@@ -74,6 +76,14 @@ void BattleManager::GameStart() {
   battleClock = Start(CountBattleTime());
   const Preferences& preferences = Preferences::Get();
   if (preferences.HasKey(PrefsKey::GAME_SPEED)) SetGameSpeed(preferences.GetFloat(PrefsKey::GAME_SPEED, 1));
+}
+
+// Those who fight hand to hand follow one zombie after another, and would end up beyond the cover of the guns.
+void BattleManager::FitBoundaryToLines() {
+  const DeployManager& grid = DeployManager::Instance();
+  const bool allOpen = GameManager::Instance().IsCheat(Cheat::Type::TEST_BATTLE);
+  const int lockedLines = allOpen ? 0 : grid.columnMaxCount - grid.columnCount;
+  playerMovingBoundary.width = fullBoundaryWidth - static_cast<float>(lockedLines) * grid.cellStep.x;
 }
 
 Routine BattleManager::CountBattleTime() {

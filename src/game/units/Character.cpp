@@ -232,10 +232,11 @@ void Character::DeadComplete() {
 }
 
 void Character::Revive() {
-  if (BattleManager::HasInstance()) {
-    BattleManager::Instance().zombieManager->SpawnZombie(revivalPrefabPath, Position(), direction);
-  } else if (ExploreZombieManager::HasInstance()) {
+  // The trip is asked first: pausing one makes a bare battle manager.
+  if (ExploreZombieManager::HasInstance()) {
     ExploreZombieManager::Instance().SpawnZombie(revivalPrefabPath, Position(), direction);
+  } else if (BattleManager::HasInstance()) {
+    BattleManager::Instance().zombieManager->SpawnZombie(revivalPrefabPath, Position(), direction);
   }
 }
 
