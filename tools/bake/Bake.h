@@ -50,6 +50,7 @@ void BakeCopies(Bake& bake);
 void BakeFonts(Bake& bake);
 void BakeTexts(Bake& bake);
 void BakeTables(Bake& bake);
+void BakeMaps(Bake& bake);
 void BakePictures(Bake& bake);
 void BakeMusic(Bake& bake);
 void BakeEffects(Bake& bake);

@@ -7,7 +7,7 @@ namespace vosk {
 namespace {
 
 // Other steps turn these into something else.
-constexpr std::string_view kBakedFolders[] = {"Data/Tables/", "Data/Text/", "Graphics/", "Sound/"};
+constexpr std::string_view kBakedFolders[] = {"Data/Tables/", "Data/Text/", "Graphics/", "Maps/", "Sound/"};
 
 constexpr const char* kFontFolder = "/usr/share/fonts/truetype/nanum";
 constexpr const char* kFonts[] = {"NanumSquareRoundB.ttf", "NanumGothicBold.ttf"};
