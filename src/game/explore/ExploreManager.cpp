@@ -4,6 +4,7 @@
 #include "engine/camera/CameraRooms.h"
 #include "engine/content/Describe.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
 #include "game/explore/ExploreMap.h"
 #include "game/explore/ExploreZombieManager.h"
 #include "game/explore/Joystick.h"
@@ -211,6 +212,12 @@ void ExploreManager::DeadCharacter(Character& character) {
   } else {
     SetLeader(*characters.front());
     characters.RemoveAt(0);
+    // The zones that the new leader stands in already must hear of him too.
+    Collider& body = *leader->GetHPObj()->bodyCollider;
+    if (body.Enabled()) {
+      body.SetEnabled(false);
+      body.SetEnabled(true);
+    }
   }
   for (int i = 0; i < characters.Count(); ++i) SetCrew(*characters[i], *followObjects[i]);
 }
