@@ -9,7 +9,6 @@
 #include "game/battle/DragDropButton.h"
 #include "game/battle/DragItemEventListener.h"
 #include "game/explore/ExploreManager.h"
-#include "game/explore/Joystick.h"
 #include "game/foundation/Util.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/rules/GameManager.h"
@@ -25,7 +24,7 @@ namespace {
 // While the finger carries a kit, it neither pans the town nor steers the party.
 void ReserveFinger(bool reserved) {
   if (ExploreManager::HasInstance()) {
-    GameManager::Instance().gameUIManager->joystick->SetActive(!reserved);
+    GameManager::Instance().gameUIManager->ShowJoystick(!reserved);
   } else if (TownManager::HasInstance()) {
     TownManager::Instance().PausePan(reserved);
   }

@@ -165,6 +165,7 @@ class GameUIManager : public Component {
   bool IsCameraFocusing() const { return isCameraFocusing; }
   void ShowTownUI(TownCamera cam);
   void ExploreUI();
+  void ShowJoystick(bool show);
   // The first press goes to the defence line, the second starts the wave.
   void ClickBattle();
   void ClickDeploy();
