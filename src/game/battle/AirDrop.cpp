@@ -60,7 +60,8 @@ Routine AirDrop::Drop(Vec2 position) {
   const int count = std::max(missileData.lineNum, 1);
   for (int i = 0; i < count; ++i) {
     const Vec2 point = position + gap * static_cast<float>(i - count / 2);
-    if (dropArea.Contains(point)) BattleManager::Instance().GetMissile(missileData.missilePath)->Init(point, damage);
+    if (!dropArea.Contains(point)) continue;
+    BattleManager::Instance().GetMissile(missileData.missilePath)->Init(Object().Parent()->ToWorld()(point), damage);
   }
 }
 

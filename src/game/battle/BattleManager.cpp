@@ -30,7 +30,7 @@ namespace vosk {
 
 COMPONENT(BattleManager, Component) {
   SETTINGS(battleTransform, zombieManager, townBarricade, townBarricadeCollider, townBarricadeHP, playerMovingBoundary,
-           fastGameSpeed, airDrop, groundFlames, decoyPigs, waveRecorder);
+           front, fastGameSpeed, airDrop, groundFlames, decoyPigs, waveRecorder);
   SETTINGS(cam, shakeDuration, leftBoundaryTown, leftBoundaryBattle, rightBoundaryTown, rightBoundaryBattle,
            camZoomTown, camZoomBattle, camTargetTown, camTargetBattle);
   SETTINGS(battleUICamera, uiParent, indicatorItemTypes, magneticItemTypes, weaponDatas, resultClearAni, resultFailAni,
@@ -55,7 +55,6 @@ void AdvanceTutorial() {
 }  // namespace
 
 void BattleManager::OnStart() {
-  fullBoundaryWidth = playerMovingBoundary.width;
   if (waveRecorder && !ReplayManager::HasInstance()) Instantiate("Prefabs/Battle/WaveRecorder");
 }
 
@@ -66,7 +65,6 @@ void BattleManager::GameStart() {
   zombieManager->GameStart();
   InitTownBarricade();
   while (!currentMissiles.empty()) currentMissiles.back()->End();
-  FitBoundaryToLines();
   DeployManager::Instance().CharactersBattleStart();
   Hud().BattleStart();
   FBANManager::Instance().StartBattle();
@@ -76,14 +74,6 @@ void BattleManager::GameStart() {
   battleClock = Start(CountBattleTime());
   const Preferences& preferences = Preferences::Get();
   if (preferences.HasKey(PrefsKey::GAME_SPEED)) SetGameSpeed(preferences.GetFloat(PrefsKey::GAME_SPEED, 1));
-}
-
-// Those who fight hand to hand follow one zombie after another, and would end up beyond the cover of the guns.
-void BattleManager::FitBoundaryToLines() {
-  const DeployManager& grid = DeployManager::Instance();
-  const bool allOpen = GameManager::Instance().IsCheat(Cheat::Type::TEST_BATTLE);
-  const int lockedLines = allOpen ? 0 : grid.columnMaxCount - grid.columnCount;
-  playerMovingBoundary.width = fullBoundaryWidth - static_cast<float>(lockedLines) * grid.cellStep.x;
 }
 
 Routine BattleManager::CountBattleTime() {
@@ -141,6 +131,19 @@ void BattleManager::InitTownBarricade() {
   hitPoints.SetDamageEvent(this, &BattleManager::ShowBarricadeHP);
   hitPoints.SetHP(townBarricadeHP[level], 1);
   townBarricade->Init();
+  FitToLines();
+}
+
+// The fight is at the foremost line: that is where the camera looks, where the skills land, and as far as those who
+// fight hand to hand may go without leaving the cover of the guns.
+void BattleManager::FitToLines() {
+  const GameManager& game = GameManager::Instance();
+  const DeployManager& grid = DeployManager::Instance();
+  const int locked =
+      game.IsCheat(Cheat::Type::TEST_BATTLE) ? 0 : grid.columnMaxCount - game.GetCurrentDeployLineCount();
+  const float distance = static_cast<float>(locked) * grid.cellStep.x;
+  playerMovingBoundary.width += std::exchange(drawnBack, distance) - distance;
+  front->SetLocalPosition({-distance, 0});
 }
 
 void BattleManager::ShowBarricadeHP(float ratio) { Hud().UpdatePlayerHPGauge(ratio); }

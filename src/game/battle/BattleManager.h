@@ -36,7 +36,9 @@ class BattleManager : public Singleton<BattleManager>, public Battlefield {
   // What zombies walk to. It lies behind the barricade's body, so that they walk on once that has fallen.
   Ref<Collider> townBarricadeCollider;
   List<int> townBarricadeHP;  // by the level of the headquarters
-  Rect playerMovingBoundary;  // as set, for a grid with all its lines
+  // Content places both for a grid with all its lines; they draw back by each line that is locked.
+  Rect playerMovingBoundary;
+  Ref<SceneObject> front;  // carries the camera's point and the skills
   float fastGameSpeed = 2;
   bool waveRecorder = false;
 
@@ -131,7 +133,7 @@ class BattleManager : public Singleton<BattleManager>, public Battlefield {
   void OnStart() override;
 
   Routine CountBattleTime();
-  void FitBoundaryToLines();
+  void FitToLines();
   void StopBattle(bool clear);
   void ShowBarricadeHP(float ratio);
   void SetGameSpeed(float speed);
@@ -140,7 +142,7 @@ class BattleManager : public Singleton<BattleManager>, public Battlefield {
   void Frame(SceneObject* target, float size);
 
   RoutineHandle battleClock;
-  float fullBoundaryWidth = 0;
+  float drawnBack = 0;
   float currentGameSpeed = 1;  // while the game is paused
   Ref<SceneObject> camTarget;  // while a close-up lasts
 };

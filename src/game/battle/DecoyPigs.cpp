@@ -22,10 +22,10 @@ void DecoyPigs::GoPigs() {
 
 Routine DecoyPigs::Release(std::shared_ptr<CharacterData> pigData) {
   for (int i = 0; i < num; ++i) {
-    const Ref<Character> pig = pigPooler.Get("pig", &Object(), {1, 1}, Util::GetRandomPosition(spawnArea));
+    const Ref<Character> pig = pigPooler.Get("pig", &Object(), {1, 1}, Util::GetRandomPosition(spawnArea), true);
     pig->SetCharacterData(pigData);
     pig->SetID(FreeID());
-    pig->SetPatrolArea(patrolArea);
+    pig->SetPatrolArea(Rect::Around(Position() + patrolArea.Center(), patrolArea.Size()));
     pig->SetDeadCompleteEvent(this, &DecoyPigs::PutPig);
     pig->Init();
     pigs.push_back(pig);

@@ -15,6 +15,7 @@ class DecoyPigs : public Component {
  public:
   int num = 0;
   float delay = 0;  // between two pigs
+  // Both count from this object.
   Rect spawnArea;
   Rect patrolArea;
 

@@ -25,7 +25,7 @@ void Missile::Init(Vec2 position, int damage) {
   if (fireObj) fireObj->SetActive(false);
   if (shadowSprite) shadowSprite->SetActive(true);
   missile->SetActive(true);
-  Object().SetLocalPosition(position);
+  SetPosition(position);
   SetActive(true);
 
   ShowFall(0);

@@ -34,7 +34,6 @@ class Missile : public Component {
   Ref<FlameProjectile> fireObj;
   float fireDuration = 0;
 
-  // `position` is in its parent's space.
   void Init(Vec2 position, int damage);
   // What its blast throws out.
   void SetDropItems(List<ItemData> cargo) { items = std::move(cargo); }
