@@ -78,7 +78,8 @@ void GameUIManager::ClickBattle() {
 }
 
 void GameUIManager::ClickDeploy() {
-  resultObj->SetActive(false);
+  // The zombies of a lost wave must not meet the fresh line.
+  ClearBattlefield();
   ResetCurrentIndicators();
   EnterDefenceLine();
   ShowTownUI(TownCamera::DEPLOY);

@@ -11,6 +11,7 @@ namespace vosk {
 
 COMPONENT(SoundManager, Component) {
   SETTINGS(bgmSource, effectSource, clickClip, bgmClips, titleBGMClip, townBGMClip, exploreBGMClip);
+  c.Handler("PlayEffect", static_cast<void (SoundManager::*)(const std::string&)>(&SoundManager::PlayEffect));
 }
 
 namespace {
