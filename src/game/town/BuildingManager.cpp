@@ -33,7 +33,7 @@ int Clamped(const List<int>& table, int index) {
 RECORD(Building::ResourceLimit) { SETTINGS(type, limit); }
 RECORD(Building::WareHouseData) { SETTINGS(level, resource, mechanic, resourceLimit); }
 COMPONENT(BuildingManager, Component) {
-  SETTINGS(buildingSprite, buildingPrepareSprite, buildingPopupSprite, freeCompleteTime, coinCompleteTime,
+  SETTINGS(buildingSprite, buildingPrepareSprite, buildingPopupSprite, indicatorSprite, freeCompleteTime, coinCompleteTime,
            coinCompleteCost, advertiseFastTime, bedSlots, bedUseFoods, bedWaitSlots, warehouseDatas);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/Describe.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/PopupManager.h"
@@ -17,7 +18,7 @@ using Building::State;
 using Building::Type;
 
 COMPONENT(BuildingUpgradeIndicator, Indicator) {
-  SETTINGS(buildingButtonText);
+  SETTINGS(buildingButtonText, buildingButtonImage);
   HANDLERS(ClickBuilding, ClickUpgrade);
 }
 
@@ -25,8 +26,10 @@ void BuildingUpgradeIndicator::SetData(std::shared_ptr<Building::Data> data) {
   buildingData = std::move(data);
   SetTarget(&buildingData->obj->Object(), Camera::Main());
   const bool producing = buildingData->ProducesResources() && buildingData->currentData->state == State::PRODUCING;
-  buildingButtonText->text = producing ? TextManager::Get("stop_producing")
-                                       : BuildingManager::Instance().GetIndicatorName(buildingData->modelData->type);
+  const BuildingManager& buildings = BuildingManager::Instance();
+  const Type type = buildingData->modelData->type;
+  buildingButtonText->text = producing ? TextManager::Get("stop_producing") : buildings.GetIndicatorName(type);
+  buildingButtonImage->sprite = buildings.indicatorSprite.ValueOr(type);
 }
 
 void BuildingUpgradeIndicator::ClickBuilding() {

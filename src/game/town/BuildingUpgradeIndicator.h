@@ -11,6 +11,7 @@ namespace vosk {
 class BuildingUpgradeIndicator : public Indicator {
  public:
   Ref<Text> buildingButtonText;
+  Ref<Image> buildingButtonImage;
 
   void SetData(std::shared_ptr<Building::Data> data);
   // Opens the building's screen, or puts a worker to produce or takes one off.

@@ -2,6 +2,7 @@
 
 #include "engine/content/Describe.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/GameUIManager.h"
@@ -22,7 +23,7 @@ COMPONENT(CoinCompleteIndicator, Indicator) {
   HANDLERS(ClickCoinComplete, FastShowRewardVideo, ClickBoosting);
 }
 COMPONENT(BuildingCoinCompleteIndicator, CoinCompleteIndicator) {
-  SETTINGS(buildingText);
+  SETTINGS(buildingText, buildingImage);
   HANDLERS(ClickBuilding);
 }
 
@@ -101,7 +102,9 @@ void CoinCompleteIndicator::Close() {
 }
 
 void BuildingCoinCompleteIndicator::SetData(std::shared_ptr<Building::Data> data) {
-  buildingText->text = BuildingManager::Instance().GetIndicatorName(data->modelData->type);
+  const BuildingManager& buildings = BuildingManager::Instance();
+  buildingText->text = buildings.GetIndicatorName(data->modelData->type);
+  buildingImage->sprite = buildings.indicatorSprite.ValueOr(data->modelData->type);
   CoinCompleteIndicator::SetData(std::move(data));
 }
 

@@ -42,6 +42,7 @@ class CoinCompleteIndicator : public Indicator {
 class BuildingCoinCompleteIndicator : public CoinCompleteIndicator {
  public:
   Ref<Text> buildingText;
+  Ref<Image> buildingImage;
 
   using CoinCompleteIndicator::SetData;
   void SetData(std::shared_ptr<Building::Data> data) override;

@@ -11,7 +11,7 @@
 namespace vosk {
 
 COMPONENT(CharacterMove, Component) {
-  SETTINGS(isDebug, hitCollider, hitLayer, hitGap, hitDistance, horizontalHitNum, verticalHitNum);
+  SETTINGS(isDebug, defaultSpeed, hitCollider, hitLayer, hitGap, hitDistance, horizontalHitNum, verticalHitNum);
   HANDLERS(Moving, SetSpeed);
 }
 

@@ -14,6 +14,7 @@ struct CharacterModelData;
 class CharacterMove : public Component {
  public:
   bool isDebug = false;
+  float defaultSpeed = 0;  // a unit with a record takes it from there
   // The rays start in the middle of `hitCollider`, which must not lie on `hitLayer` itself.
   Ref<Collider> hitCollider;
   LayerMask hitLayer;
@@ -65,7 +66,6 @@ class CharacterMove : public Component {
 
   Ref<Character> character;
   bool init = false;
-  float defaultSpeed = 0;
   float conditionSpeed = 1;
   float itemSpeed = 1;
   float movingSpeed = 0;

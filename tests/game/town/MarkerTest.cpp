@@ -1,0 +1,132 @@
+#include "game/presentation/GameUIManager.h"
+#include "game/presentation/PopupManager.h"
+#include "game/town/TownTest.h"
+#include "game/units/CharacterManager.h"
+
+namespace vosk {
+namespace {
+
+class MarkerTest : public TownTest {
+ protected:
+  void SetUp() override {
+    TownTest::SetUp();
+    StandAll();
+  }
+};
+
+TEST_F(MarkerTest, APressBesideAMarkerDismissesItAndBringsTheNameBack) {
+  TapBuilding(Type::MINE);
+  EXPECT_TRUE(game->CanTap("ClickUpgrade"));
+  EXPECT_FALSE(game->Shows("Mine Lv.1"));
+
+  TapBuilding(Type::FACTORY);
+  EXPECT_FALSE(game->CanTap("ClickUpgrade"));
+  EXPECT_TRUE(game->Shows("Mine Lv.1"));
+}
+
+TEST_F(MarkerTest, TheLastLevelCannotBeUpgraded) {
+  Stand(Type::FARM, Buildings().GetLevelList(Type::FARM).Count());
+  TapBuilding(Type::FARM);
+  Tap("ClickUpgrade");
+  EXPECT_TRUE(game->WaitUntil([&] { return ShowsText("need_update"); }));
+  EXPECT_EQ(Saved(Type::FARM).state, State::COMPLETE);
+}
+
+TEST_F(MarkerTest, BuildingsNeverShareAMarkerThatTheHudTookBack) {
+  Buildings().GetData(Type::HQ)->obj->CloseNameIndicator();
+  Game().gameUIManager->ResetCurrentIndicators();
+  Buildings().UpdateBuildings();
+  for (const auto& [type, data] : Buildings().buildingDatas) {
+    EXPECT_TRUE(game->Shows(Buildings().GetName(type) + " Lv.1")) << EnumName(type);
+  }
+}
+
+TEST_F(MarkerTest, FinishingNowChargesWhatItShowsOrStaysOpen) {
+  Raise(Type::WAREHOUSE, 2, 60 + 77 * 60);
+  Record().coin = 76;
+  TapBuilding(Type::WAREHOUSE);
+  EXPECT_TRUE(game->Shows("77"));
+  Tap("ClickCoinComplete");
+  EXPECT_EQ(Saved(Type::WAREHOUSE).state, State::BUILDING);
+  ClosePopups();
+
+  Record().coin = 77;
+  Tap("ClickCoinComplete");
+  EXPECT_EQ(Record().coin, 0);
+  EXPECT_TRUE(game->Shows("Warehouse Lv.2"));
+  EXPECT_FALSE(game->CanTap("ClickCoinComplete"));
+}
+
+TEST_F(MarkerTest, TheFinishMarkerTurnsFreeAndClosesWhenTheWorkIsDue) {
+  Raise(Type::FARM, 2, 64);
+  TapBuilding(Type::FARM);
+  EXPECT_FALSE(ShowsText("free"));
+  EXPECT_FALSE(game->CanTap("ClickBuilding"));
+  game->Wait(5);
+  EXPECT_TRUE(ShowsText("free"));
+  game->Wait(60);
+  EXPECT_FALSE(game->CanTap("ClickCoinComplete"));
+  EXPECT_TRUE(ShowsText("building_done"));
+}
+
+TEST_F(MarkerTest, AVideoTakesTenMinutesOffAndFinishesWhatIsThenDue) {
+  Raise(Type::MINE, 2, 700);
+  Buildings().FastProcessing(Data(Type::MINE));
+  EXPECT_EQ(Data(Type::MINE).RemainTime(), 100);
+  EXPECT_EQ(Saved(Type::MINE).state, State::BUILDING);
+  Buildings().FastProcessing(Data(Type::MINE));
+  EXPECT_EQ(Saved(Type::MINE).state, State::COMPLETE);
+}
+
+TEST_F(MarkerTest, BoostersAreSpentOneAtATimeOrAsManyAsFit) {
+  Record().hasBuildingBooster = {{3600, 1}, {300, 9}, {600, 0}};
+  Raise(Type::SAWMILL, 2, 1700);
+  const TimeStamp finish = Saved(Type::SAWMILL).finishTime;
+  TapBuilding(Type::SAWMILL);
+  Tap("ClickBoosting");
+  EXPECT_FALSE(game->CanTap("ClickMax"));
+  const auto tapRow = [&](int row) {
+    auto rows = game->Controls();
+    std::erase_if(rows, [](const auto& control) { return control.handler != "ClickItem" || control.path.find("booster") == std::string::npos; });
+    std::ranges::sort(rows, {}, [](const auto& control) { return control.point.y; });
+    game->Tap(rows.at(row).point);
+  };
+
+  tapRow(1);
+  EXPECT_EQ(Saved(Type::SAWMILL).finishTime, finish) << "none of those is held";
+  tapRow(0);
+  Tap("ClickMax");
+  EXPECT_EQ(Record().hasBuildingBooster.at(300), 4);
+  EXPECT_EQ(Saved(Type::SAWMILL).finishTime, finish - 1500);
+  EXPECT_FALSE(game->CanTap("ClickMax"));
+
+  tapRow(2);
+  EXPECT_TRUE(ShowsText("building_done"));
+  EXPECT_EQ(Saved(Type::SAWMILL).state, State::BUILDING);
+}
+
+TEST_F(MarkerTest, AFactoryOrderIsCollectedByATapOnceDue) {
+  Record().hasResources = {{Resource::Type::FOOD, 900}, {Resource::Type::WOOD, 900}, {Resource::Type::IRON, 900}};
+  const ObstacleModelData& model = *Game().gameData->obstacleDatas.front();
+  Buildings().StartProduceObstacle(Data(Type::FACTORY), model);
+  game->Skip(model.produceTime);
+  TapBuilding(Type::FACTORY);
+  EXPECT_EQ(Record().researchObjects.ValueOr(model.path), model.level);
+  EXPECT_TRUE(game->Shows("Factory Lv.1"));
+  EXPECT_EQ(Town().GetDefaultWorkerRestCount(), 3);
+}
+
+TEST_F(MarkerTest, TheHospitalDischargesItsPatientWhenItsCountdownEnds) {
+  const auto patient = CharacterManager::Instance().GetCurrentCharacters().front();
+  patient->currentData->currentHp -= 5;
+  ASSERT_TRUE(CharacterManager::Instance().HealCharacter(*patient, 0));
+  Buildings().UpdateBuildings();
+  EXPECT_FALSE(game->Shows("Hospital Lv.1"));
+
+  game->Wait(Game().GetHealTotalTime() + 2);
+  EXPECT_EQ(patient->currentData->currentHp, patient->statData.hp);
+  EXPECT_TRUE(game->Shows("Hospital Lv.1"));
+}
+
+}  // namespace
+}  // namespace vosk
