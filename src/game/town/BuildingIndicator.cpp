@@ -37,7 +37,7 @@ const Sprite* BuildingIndicator::StateIcon() const {
   const Type type = buildingData->modelData->type;
   const State state = buildingData->currentData->state;
   if (state == State::PRODUCING) return type == Type::FACTORY ? buildingSprite : producingSprite;
-  if (state == State::BUILDING) return buildingData->currentLevelData ? upgradingSprite : buildingSprite;
+  if (state == State::BUILDING) return buildingData->currentData->level > 1 ? upgradingSprite : buildingSprite;
   return state == State::COMPLETE && type == Type::HOSPITAL ? healingSprite : stateImage->sprite;
 }
 

@@ -53,7 +53,7 @@ void BuildingObject::UpdateState() {
   sprite->sprite = buildings.GetBuildingSprite(type, standing);
   // An empty plot shows nothing but its block.
   sprite->SetEnabled(state != State::NONE || !blockObj);
-  if (blockObj) blockObj->SetActive(state == State::NONE || (state == State::BUILDING && !data->currentLevelData));
+  if (blockObj) blockObj->SetActive(state == State::NONE || data->currentData->EffectiveLevel() < 1);
   if (state == State::BUILDING) {
     ShowBusy(data->RemainTime(), characterPositionBuild, characterDepthBuild);
   } else if (state == State::PRODUCING) {
