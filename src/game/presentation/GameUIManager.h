@@ -245,7 +245,6 @@ class GameUIManager : public Component {
 
   void EnterDefenceLine();
   void StartWave();
-  void ShowJoystick(bool show);
   void LeaveTrip();
   void ClearBattlefield();
   void ShowCollected(RewardItemList& list);
