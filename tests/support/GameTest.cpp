@@ -24,7 +24,7 @@ void DrivenTest::TearDown() {
   for (const std::string& line : Log::TakeErrors()) ADD_FAILURE() << "error line: " << line;
 }
 
-Ref<SceneObject> EngineTest::Build(const std::string& yaml, SceneObject* parent) {
+Ref<SceneObject> DrivenTest::Build(const std::string& yaml, SceneObject* parent) {
   const std::string path = fmt::format("Test/{}/object", ++built);
   std::string text = path + ":\n";
   std::istringstream lines(yaml);

@@ -20,22 +20,22 @@ class DrivenTest : public testing::Test {
  protected:
   // A new engine with an empty scene, on the same data folder; the one before it is killed.
   void StartEngine(const std::vector<std::string>& settings = {});
+  // Makes an object from the body of a template.
+  Ref<SceneObject> Build(const std::string& yaml, SceneObject* parent = nullptr);
   void TearDown() override;
 
   TemporaryFolder dataFolder;
   Options options;                                // for the next start
   std::function<void(Platform&)> adjustPlatform;  // likewise
   std::unique_ptr<Driver> game;
+
+ private:
+  int built = 0;
 };
 
 class EngineTest : public DrivenTest {
  protected:
   void SetUp() override { StartEngine(); }
-  // Makes an object from the body of a template.
-  Ref<SceneObject> Build(const std::string& yaml, SceneObject* parent = nullptr);
-
- private:
-  int built = 0;
 };
 
 // The tutorial is off unless the settings say "TUTORIAL=true".

@@ -217,9 +217,6 @@ class GameUIManager : public Component {
   int GetBattleRewardItemCount() const { return battleRewardItems.Count(); }
 
  private:
-  void OnPause(bool paused) override;
-  void OnQuit() override { OnPause(true); }
-
   // Empty for a kind that the bar does not show.
   Ref<ResourceListItem> SlotOf(Resource::Type type) const;
   void UpdateResourceBar(const PlayerData& playerData);

@@ -79,11 +79,4 @@ void GameUIManager::CreditFlights() {
   for (const auto& credit : std::exchange(pendingCredits, {})) (*credit)();
 }
 
-void GameUIManager::OnPause(bool paused) {
-  if (!paused || pendingCredits.empty()) return;
-  CreditFlights();
-  // The game manager may have had its turn to save already.
-  GameManager::Instance().SaveGame();
-}
-
 }  // namespace vosk

@@ -1,0 +1,189 @@
+#include "PresentationTest.h"
+#include "engine/camera/CameraPanZoom.h"
+#include "engine/graphics/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/PopupDialogue.h"
+#include "game/presentation/PopupMessage.h"
+#include "platform/Http.h"
+
+namespace vosk {
+
+namespace {
+
+class PopupTest : public PresentationTest {
+ protected:
+  static Ref<PopupDialogue> OpenDialogue(const std::string& name) { return Popups().Open<PopupDialogue>(name); }
+};
+
+TEST_F(PopupTest, TheStackCoversTheHudAndHoldsTheCameraAlsoWhileTimeStandsStill) {
+  EnterTown();
+  const Ref<CameraPanZoom> pan = Camera::Main()->GetComponent<CameraPanZoom>();
+  Time::SetScale(0);
+  Popups().Message("first");
+  const Ref<Popup> first = Popups().GetCurrentPopup();
+  Popups().Message("second");
+  EXPECT_NE(Popups().GetCurrentPopup(), first);
+  game->Wait(0.5);
+  EXPECT_EQ(first->tweenTransform->LocalScale(), (Vec2{1, 1}));
+  EXPECT_EQ(game->Controls().size(), 1u);
+
+  Tap("Close");
+  EXPECT_EQ(Popups().GetCurrentPopup(), first);
+  EXPECT_FALSE(game->Shows("second"));
+  EXPECT_FALSE(pan->Enabled());
+
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_FALSE(Popups().ClosePopup());
+  EXPECT_TRUE(pan->Enabled());
+  EXPECT_TRUE(game->CanTap("ClickBattle"));
+}
+
+TEST_F(PopupTest, AQuestionIsAnsweredOnceHoweverOftenItIsTapped) {
+  Launch();
+  const struct {
+    const char* first;
+    const char* second;
+    bool answer;
+  } cases[] = {{"ClickYes", "ClickNo", true}, {"ClickNo", "ClickYes", false}, {"", "ClickYes", false}};
+  for (const auto& [first, second, answer] : cases) {
+    std::vector<bool> answers;
+    Popups().Message("sure?", true, [&](bool yes) { answers.push_back(yes); });
+    game->Wait(0.5);
+    EXPECT_FALSE(game->CanTap("Close"));
+    const Vec2 other = game->Locate(second);
+    *first ? game->Tap(first) : game->Back();
+    EXPECT_TRUE(game->Controls().empty());
+    game->Tap(other);
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_EQ(answers, std::vector{answer}) << first;
+    EXPECT_FALSE(Popups().HasPopup());
+  }
+}
+
+TEST_F(PopupTest, WhatACallbackOpensInTheSameBoxKeepsItsOwnCallback) {
+  Launch();
+  Names calls;
+  Popups().Message("one", [&](bool) { Popups().Message("two", [&](bool) { calls.push_back("message"); }); });
+  OpenDialogue("dialogue_bottom")->SetData("", [&] {
+    OpenDialogue("dialogue_bottom")->SetData("", [&] { calls.push_back("dialogue"); });
+  });
+  // Without a hide the box is back in the pool by the time its callback runs.
+  for (const Ref<Popup>& popup : Popups().CurrentPopups()) popup->hideType = PopupShowType::NONE;
+  ClosePopups();
+  EXPECT_EQ(calls, (Names{"dialogue", "message"}));
+}
+
+TEST_F(PopupTest, CloseAllRunsNoCallbackAndLeavesNoHideToCloseTheNextUse) {
+  Launch();
+  int calls = 0;
+  OpenDialogue("dialogue_bottom")->SetData("dropped", [&] { ++calls; });
+  Popups().Message("hiding");
+  const Ref<Popup> box = Popups().GetCurrentPopup();
+  Popups().ClosePopup();
+  Popups().CloseAll();
+
+  Popups().Message("again");
+  game->Wait(1);
+  EXPECT_EQ(Popups().GetCurrentPopup(), box);
+  EXPECT_EQ(OpenPopups(), Names{"message"});
+  EXPECT_TRUE(game->CanTap("Close"));
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(PopupTest, AnUnknownNamePushesNothing) {
+  Launch();
+  EXPECT_THROW(Popups().Open("no_such_popup"), ContentError);
+  EXPECT_FALSE(Popups().HasPopup());
+}
+
+TEST_F(PopupTest, TheRetryMessageCanBeReachedOverTheLoadingOverlayAndComesBackAfterCloseAll) {
+  struct Failure : HttpRequest {
+    const HttpResponse* Poll() override { return &response; }
+    HttpResponse response{.error = "unreachable"};
+  };
+  struct Offline : Http {
+    std::unique_ptr<HttpRequest> Get(const std::string&, float) override { return std::make_unique<Failure>(); }
+  };
+  adjustPlatform = [](Platform& platform) { platform.http = std::make_unique<Offline>(); };
+  Launch({"NOCONNECT=false"});
+  Tap("Close");
+  EXPECT_EQ(OpenPopups(), Names{"message"});
+  Popups().CloseAll();
+  game->Wait(0.5);
+  EXPECT_TRUE(game->CanTap("Close"));
+  EXPECT_TRUE(Popups().loadingObject->IsActive());
+}
+
+TEST_F(PopupTest, TheToastGoesWithItsFirstTimer) {
+  Launch();
+  Popups().SimpleMessage("first");
+  game->Wait(1);
+  Popups().SimpleMessage("second");
+  game->Wait(0.9);
+  EXPECT_TRUE(game->Shows("second"));
+  game->Wait(0.2);
+  EXPECT_FALSE(game->Shows("second"));
+}
+
+TEST_F(PopupTest, TheTypewriterShowsWholeLettersAndSkipsSpaces) {
+  Launch();
+  Time::SetScale(0);
+  const Ref<PopupDialogue> box = OpenDialogue("dialogue_bottom");
+  box->SetData("a가 나b");
+  Names shown{box->messageText->text};
+  for (int frame = 0; frame < 60; ++frame) {
+    game->Frames(1);
+    if (box->messageText->text != shown.back()) shown.push_back(box->messageText->text);
+  }
+  EXPECT_EQ(shown, (Names{"", "a", "a가", "a가 나", "a가 나b"}));
+}
+
+TEST_F(PopupTest, ATapFinishesTheTextAndTheNextClosesWithOneAction) {
+  Launch();
+  int actions = 0;
+  const std::string message(200, 'm');
+  OpenDialogue("dialogue_bottom")->SetData(message, [&] { ++actions; });
+  Tap("Next");
+  EXPECT_TRUE(game->Shows(message));
+  EXPECT_EQ(actions, 0);
+
+  const Vec2 point = game->Locate("Next");
+  game->Tap(point);
+  game->Tap(point);
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_EQ(actions, 1);
+  EXPECT_FALSE(Popups().HasPopup());
+}
+
+TEST_F(PopupTest, AStoryLightsItsSpeakerAndEndsAfterItsLastLine) {
+  Launch();
+  using enum DialogueFocus;
+  const Ref<PopupDialogue> box = OpenDialogue("dialogue");
+  const Image& left = *box->characterImageLeft;
+  const Image& right = *box->characterImageRight;
+  box->SetData(List<DialogueData>{{1, 0, 0, 1, LEFT, "Ann", "hi"}, {1, 1, -1, 1, RIGHT, "Bob", "ho"}});
+  game->Wait(1);
+  EXPECT_NEAR(left.color.r, 1, 0.01);
+  EXPECT_NEAR(right.color.r, 0.5, 0.01);
+  EXPECT_GT(left.Object().SiblingIndex(), right.Object().SiblingIndex());
+
+  Tap("Next");
+  EXPECT_TRUE(game->Shows("Bob"));
+  EXPECT_FALSE(left.IsActive());
+  EXPECT_NEAR(right.color.r, 1, 0.01);
+  Tap("Next");
+  EXPECT_FALSE(Popups().HasPopup());
+
+  OpenDialogue("dialogue")->SetData(List<DialogueData>{});
+  EXPECT_FALSE(right.IsActive());
+  game->Wait(0.5);
+  EXPECT_FALSE(Popups().HasPopup());
+}
+
+}  // namespace
+
+}  // namespace vosk
