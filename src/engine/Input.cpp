@@ -4,6 +4,7 @@ namespace vosk {
 
 void Input::BeginFrame() {
   now = std::exchange(next, {});
+  if (now.back && interceptBack && interceptBack()) now.back = false;
   changes.clear();
   changes.swap(reported);
   for (const Touch& change : changes) {

@@ -1,6 +1,8 @@
 // What the player is doing this frame. Positions are screen pixels from the bottom left.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Current.h"
 #include "engine/core/List.h"
 #include "engine/core/Math.h"
@@ -26,6 +28,8 @@ class Input : public Current<Input> {
   // Notches of the wheel since the last frame; positive zooms in.
   float Wheel() const { return now.wheel; }
   bool BackPressed() const { return now.back; }
+  // For what stands over the game: it hears of the back key first, and keeps it to itself by returning true.
+  std::function<bool()> interceptBack;
 
   // The device reports here; it shows from the next frame on.
   void Report(const Touch& touch) { reported.push_back(touch); }

@@ -20,6 +20,8 @@ class Device {
   virtual std::string DataFolder() const = 0;
   // Hands a web or mailto address to the application that answers it.
   virtual void OpenUrl(const std::string& url) = 0;
+  // To the clipboard; false when there is none.
+  virtual bool CopyText(const std::string& text) = 0;
   // From the system's cryptographic source, unless the run was given a seed.
   virtual std::uint64_t RandomBits() = 0;
 };

@@ -5,10 +5,14 @@
 #include "platform/Analytics.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
+#include "platform/GameServices.h"
 #include "platform/Http.h"
+#include "platform/Notifications.h"
 #include "platform/Preferences.h"
 #include "platform/RemoteSettings.h"
+#include "platform/Sharing.h"
 #include "platform/Speaker.h"
+#include "platform/Videos.h"
 
 namespace vosk {
 namespace {

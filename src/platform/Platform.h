@@ -8,13 +8,22 @@
 
 namespace vosk {
 
+class Account;
+class Achievements;
 class Analytics;
 class Clock;
 class Device;
 class Http;
+class Leaderboards;
+class Notifications;
 class Preferences;
 class RemoteSettings;
+class RewardedAds;
+class Sharing;
+class Sheets;
+class Snapshots;
 class Speaker;
+class VideoAds;
 
 class Platform {
  public:
@@ -33,6 +42,16 @@ class Platform {
   std::unique_ptr<Speaker> speaker;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<RemoteSettings> remoteSettings;
+  std::unique_ptr<VideoAds> videoAds;
+  std::unique_ptr<RewardedAds> rewardedAds;
+  std::unique_ptr<Account> account;
+  std::unique_ptr<Snapshots> snapshots;
+  std::unique_ptr<Achievements> achievements;
+  std::unique_ptr<Leaderboards> leaderboards;
+  std::unique_ptr<Notifications> notifications;
+  std::unique_ptr<Sharing> sharing;
+
+  Sheets* sheets = nullptr;  // set by the game, for as long as it can show them
 };
 
 }  // namespace vosk

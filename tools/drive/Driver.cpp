@@ -48,6 +48,7 @@ Driver::Driver(const Options& options, const std::function<void(Platform&)>& adj
   Engine::Options engineOptions{FindContentFolder(), options.settings};
   if (options.width > 0) engineOptions.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
   engine = std::make_unique<Engine>(engineOptions);
+  Graphics::Get().makeContext = [this] { NeedPictures(); };
 }
 
 Driver::~Driver() = default;

@@ -1,5 +1,6 @@
 #include "engine/graphics/Atlas.h"
 
+#include <SDL_image.h>
 #include <fmt/format.h>
 #include <array>
 #include <charconv>
@@ -64,6 +65,18 @@ Atlas::Atlas() {
 const Sprite* Atlas::Find(const std::string& path) const {
   const auto found = sprites.find(path);
   return found == sprites.end() ? nullptr : &found->second;
+}
+
+const Sprite* Atlas::AddPicture(const std::string& file) {
+  if (const auto known = pictures.find(file); known != pictures.end()) return &known->second;
+  // Decoded once here, so that a damaged file is found out before it is drawn.
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) return nullptr;
+  Texture& page = pages[file] = {surface->w, surface->h, file};
+  SDL_FreeSurface(surface);
+  const Vec2 size{static_cast<float>(page.width), static_cast<float>(page.height)};
+  const Rect whole = Rect::Between({}, size);
+  return &(pictures[file] = {.path = file, .size = size, .pivot = size / 2, .drawn = whole, .texels = whole, .page = &page});
 }
 
 Texture& Atlas::Page(const std::string& file) {

@@ -15,12 +15,15 @@ class Atlas {
   Atlas();
 
   const Sprite* Find(const std::string& path) const;
+  // A whole file as a sprite, which is not listed with the baked ones; null when it is no picture.
+  const Sprite* AddPicture(const std::string& file);
   const std::map<std::string, Sprite>& All() const { return sprites; }
 
  private:
   Texture& Page(const std::string& file);
 
   std::map<std::string, Sprite> sprites;
+  std::map<std::string, Sprite> pictures;
   std::map<std::string, Texture> pages;
 };
 

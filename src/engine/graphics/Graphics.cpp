@@ -43,6 +43,31 @@ void Graphics::Draw() {
   Device().Draw(painter->Result());
 }
 
+Picture Picture::FittedWithin(int side) const {
+  const int longer = std::max(width, height);
+  if (longer <= side) return *this;
+  Picture small{std::max(1, width * side / longer), std::max(1, height * side / longer)};
+  small.rgba.reserve(static_cast<std::size_t>(small.width) * small.height * 4);
+  for (int y = 0; y < small.height; ++y) {
+    const int top = y * height / small.height;
+    const int bottom = (y + 1) * height / small.height;
+    for (int x = 0; x < small.width; ++x) {
+      const int left = x * width / small.width;
+      const int right = (x + 1) * width / small.width;
+      for (int channel = 0; channel < 4; ++channel) {
+        int sum = 0;
+        for (int row = top; row < bottom; ++row) {
+          for (int column = left; column < right; ++column) sum += rgba[(row * width + column) * 4 + channel];
+        }
+        small.rgba.push_back(static_cast<unsigned char>(sum / ((bottom - top) * (right - left))));
+      }
+    }
+  }
+  return small;
+}
+
+const Sprite* Graphics::LoadPicture(const std::string& pngFile) { return atlas->AddPicture(pngFile); }
+
 Picture Graphics::TakePicture() {
   BuildDrawList();
   return Device().Capture(painter->Result());
@@ -109,6 +134,7 @@ void Graphics::PaintView(const Camera& camera) {
 }
 
 Gpu& Graphics::Device() {
+  if (!gpu && makeContext) makeContext();
   if (!gpu) gpu = std::make_unique<Gpu>();
   return *gpu;
 }

@@ -2,6 +2,7 @@
 // `SavePicture` need a GL context, and once used it must outlive this.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ class Gpu;
 class Painter;
 class Renderer;
 class SpriteMask;
+struct Sprite;
 
 struct DrawStats {
   int calls = 0;
@@ -29,6 +31,9 @@ struct DrawStats {
 
 // Rows from the top, four bytes a pixel.
 struct Picture {
+  // Scaled down in proportion, if need be, so that neither side is longer than that.
+  Picture FittedWithin(int side) const;
+
   int width = 0;
   int height = 0;
   std::vector<unsigned char> rgba;
@@ -44,6 +49,11 @@ class Graphics : public Current<Graphics> {
   void Draw();
   Picture TakePicture();
   void SavePicture(const std::string& pngFile);
+  // For a run that makes its GL context only when something is first drawn.
+  std::function<void()> makeContext;
+
+  // A PNG from outside the content as a sprite; null when it cannot be read.
+  const Sprite* LoadPicture(const std::string& pngFile);
 
   std::vector<std::string> SpritePaths() const;
   const Atlas& Sprites() const { return *atlas; }

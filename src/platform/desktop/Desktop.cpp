@@ -3,7 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/desktop/ClipboardSharing.h"
 #include "platform/desktop/Clocks.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/FileSnapshots.h"
+#include "platform/desktop/HouseVideos.h"
+#include "platform/desktop/LocalProfile.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/FileAnalytics.h"
@@ -33,14 +38,23 @@ std::unique_ptr<Platform> OpenDesktop(const Options& options, bool simulated) {
   platform->http = std::make_unique<CurlHttp>();
   platform->analytics = std::make_unique<FileAnalytics>(folder + "/analytics.jsonl");
   platform->remoteSettings = std::make_unique<HttpRemoteSettings>();
+  platform->videoAds = std::make_unique<HouseVideoAds>();
+  platform->rewardedAds = std::make_unique<HouseRewardedAds>();
+  platform->account = std::make_unique<LocalAccount>();
+  platform->snapshots = std::make_unique<FileSnapshots>(folder + "/snapshots");
+  platform->achievements = std::make_unique<LocalAchievements>();
+  platform->leaderboards = std::make_unique<LocalLeaderboards>();
+  platform->sharing = std::make_unique<ClipboardSharing>();
   if (simulated) {
     platform->clock = std::make_unique<SimulatedClock>(options.now);
     platform->device = std::make_unique<SimulatedDevice>(folder, options.seed, options.language);
     platform->speaker = std::make_unique<SilentSpeaker>();
+    platform->notifications = std::make_unique<SimulatedNotifications>();
   } else {
     platform->clock = std::make_unique<SystemClock>();
     platform->device = std::make_unique<DesktopDevice>(folder);
     platform->speaker = OpenSpeaker();
+    platform->notifications = std::make_unique<DesktopNotifications>();
   }
   return platform;
 }

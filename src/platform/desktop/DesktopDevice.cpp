@@ -43,6 +43,8 @@ void DesktopDevice::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) Platform::Report(std::string("cannot open an address: ") + SDL_GetError());
 }
 
+bool DesktopDevice::CopyText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
 std::uint64_t DesktopDevice::RandomBits() {
   std::uint64_t bits = 0;
   if (RAND_bytes(reinterpret_cast<unsigned char*>(&bits), sizeof bits) != 1) bits = std::random_device()();

@@ -20,6 +20,7 @@ class DesktopDevice : public Device {
   std::string Language() const override;
   std::string DataFolder() const override { return dataFolder; }
   void OpenUrl(const std::string& url) override;
+  bool CopyText(const std::string& text) override;
   std::uint64_t RandomBits() override;
 
  private:
@@ -33,9 +34,14 @@ class SimulatedDevice final : public DesktopDevice {
 
   std::string Language() const override { return language; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  bool CopyText(const std::string& text) override {
+ clipboard = text;
+ return true;
+}
   std::uint64_t RandomBits() override { return bits(); }
 
   std::vector<std::string> openedUrls;
+  std::string clipboard;
 
  private:
   std::string language;

@@ -1,0 +1,133 @@
+#include "game/services/ServiceSheets.h"
+
+#include "engine/Input.h"
+#include "engine/content/Describe.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/TextManager.h"
+#include "platform/Platform.h"
+
+namespace vosk {
+namespace {
+
+SheetLine LineOf(const SnapshotMetadata& snapshot, int index) {
+  const bool damaged = snapshot.description.empty();
+  return {.picture = Graphics::Get().LoadPicture(snapshot.coverImageUri),
+          .name = snapshot.title,
+          .detail = damaged ? TextManager::Get("sheet_snapshot_damaged") : snapshot.description,
+          .value = damaged ? "" : TextManager::Format("sheet_played", Util::GetTimeHourString(snapshot.playedTime / 1000)),
+          .index = index};
+}
+
+}  // namespace
+
+COMPONENT(SheetRow, ListRow) { SETTINGS(picture, nameText, detailText, valueText, gauge, doneObj); }
+COMPONENT(Sheet, ListBase) {
+  SETTINGS(titleText, messageText, valueText, gauge, emptyObj);
+  HANDLERS(Accept, Cancel);
+}
+RECORD(ServiceSheets::Listing) { SETTINGS(id, name, detail, picture, steps); }
+COMPONENT(ServiceSheets, Component) { SETTINGS(clipSeconds, achievements, leaderboards); }
+
+void SheetRow::SetData(const SheetLine& line) {
+  ListItem::SetData(line);
+  if (line.picture) picture->sprite = line.picture;
+  nameText->text = line.name;
+  detailText->text = line.detail;
+  valueText->text = line.value;
+  if (gauge) gauge->fillAmount = line.progress;
+  if (doneObj) doneObj->SetActive(line.progress >= 1);
+}
+
+Routine Sheet::Play(float seconds) {
+  for (float left = seconds; left > 0; left -= Time::UnscaledDelta()) {
+    valueText->text = std::to_string(CeilToInt(left));
+    gauge->fillAmount = left / seconds;
+    co_await NextFrame();
+  }
+  Accept();
+}
+
+void Sheet::Finish(bool accepted) {
+  SetActive(false);
+  Object().Destroy();
+  if (const auto tell = std::exchange(answer, {})) tell(accepted);
+}
+
+void ServiceSheets::OnCreate() {
+  Object().KeepAcrossScenes();
+  Platform::Get().sheets = this;
+  Input::Get().interceptBack = [self = Ref<ServiceSheets>(this)] {
+    if (!self || !self->IsShowing()) return false;
+    Guarded("a sheet's answer", [&] { self->current->Cancel(); });
+    return true;
+  };
+}
+
+void ServiceSheets::OnDestroy() { Platform::Get().sheets = nullptr; }
+
+Sheet& ServiceSheets::Present(const std::string& name, std::function<void(bool)> answer) {
+  if (IsShowing()) current->Cancel();
+  current = Instantiate("Prefabs/Sheet/" + name, &Object())->GetComponent<Sheet>();
+  current->answer = std::move(answer);
+  return *current;
+}
+
+void ServiceSheets::PlayClip(std::function<void(bool)> done) {
+  Sheet& sheet = Present("clip", std::move(done));
+  sheet.Start(sheet.Play(clipSeconds));
+}
+
+void ServiceSheets::AskSignIn(std::function<void(bool)> done) { Present("sign_in", std::move(done)); }
+
+void ServiceSheets::ChooseSnapshot(const std::string& title, const std::vector<SnapshotMetadata>& snapshots,
+                                   std::function<void(const SnapshotChoice&)> done) {
+  Sheet& sheet = Present("snapshots", [done](bool createNew) { done({.createNew = createNew}); });
+  List<SheetLine> lines;
+  for (const SnapshotMetadata& snapshot : snapshots) lines.push_back(LineOf(snapshot, lines.Count()));
+  sheet.titleText->text = title;
+  sheet.emptyObj->SetActive(lines.empty());
+  sheet.UpdateList(lines);
+  sheet.SetEvent([&sheet, snapshots, done](const SheetLine& line) {
+    sheet.answer = [done, picked = snapshots[line.index]](bool) { done({.picked = picked}); };
+    sheet.Accept();
+  });
+}
+
+void ServiceSheets::ShowAchievements(const TallyReader& steps) {
+  List<SheetLine> lines;
+  int unlocked = 0;
+  for (const Listing& listing : achievements) {
+    const auto done = std::clamp<std::int64_t>(steps(listing.id), 0, listing.steps);
+    unlocked += done == listing.steps;
+    lines.push_back({.picture = listing.picture,
+                     .name = TextManager::Get(listing.name),
+                     .detail = TextManager::Format(listing.detail, listing.steps),
+                     .value = Util::Format("{0:n0}/{1:n0}", done, listing.steps),
+                     .progress = static_cast<float>(done) / listing.steps});
+  }
+  Sheet& sheet = Present("achievements");
+  sheet.messageText->text = TextManager::Format("sheet_unlocked", unlocked, lines.Count());
+  sheet.UpdateList(lines);
+}
+
+void ServiceSheets::ShowLeaderboards(const TallyReader& scores) {
+  List<SheetLine> lines;
+  for (const Listing& listing : leaderboards) {
+    lines.push_back({.picture = listing.picture,
+                     .name = TextManager::Get(listing.name),
+                     .detail = TextManager::Get(listing.detail),
+                     .value = Util::GroupDigits(scores(listing.id))});
+  }
+  Present("leaderboards").UpdateList(lines);
+}
+
+void ServiceSheets::ShowShared(const std::string& title, const std::string& text, bool copied) {
+  Sheet& sheet = Present("shared");
+  sheet.titleText->text = title;
+  sheet.messageText->text = TextManager::Get(copied ? "sheet_copied" : "sheet_not_copied");
+  sheet.valueText->text = text;
+}
+
+}  // namespace vosk

@@ -1,0 +1,92 @@
+// Shows the services' sheets on a canvas over everything else, one at a time and in real time. The game's popups and
+// its tutorial know nothing of them, and while one is up the back key is its own.
+#pragma once
+
+#include <string>
+
+#include "game/presentation/CustomList.h"
+#include "platform/Sheets.h"
+
+namespace vosk {
+
+class Image;
+class Text;
+struct Sprite;
+
+// A line of a sheet's list.
+struct SheetLine {
+  const Sprite* picture = nullptr;  // the row's own when null
+  std::string name;
+  std::string detail;
+  std::string value;
+  float progress = 0;
+  int index = 0;
+};
+
+class SheetRow : public ListItem<SheetLine> {
+ public:
+  Ref<Image> picture;
+  Ref<Text> nameText;
+  Ref<Text> detailText;
+  Ref<Text> valueText;
+  Ref<Image> gauge;  // optional, as is the next
+  Ref<SceneObject> doneObj;
+
+  void SetData(const SheetLine& line) override;
+};
+
+// The root of a sheet's template; each sheet sets the references that it has a use for.
+class Sheet : public CustomList<SheetLine> {
+ public:
+  Ref<Text> titleText;
+  Ref<Text> messageText;
+  Ref<Text> valueText;
+  Ref<Image> gauge;
+  Ref<SceneObject> emptyObj;
+
+  std::function<void(bool accepted)> answer;
+
+  void Accept() { Finish(true); }
+  void Cancel() { Finish(false); }
+  // Counts down, and accepts at the end.
+  Routine Play(float seconds);
+
+ private:
+  void Finish(bool accepted);
+};
+
+class ServiceSheets : public Component, public Sheets {
+ public:
+  // An achievement or a leaderboard as the service lists it.
+  struct Listing {
+    std::string id;
+    std::string name;  // text keys
+    std::string detail;
+    const Sprite* picture = nullptr;
+    int steps = 0;  // that unlock an achievement
+  };
+
+  float clipSeconds = 8;
+  List<Listing> achievements;
+  List<Listing> leaderboards;
+
+  void PlayClip(std::function<void(bool)> done) override;
+  void AskSignIn(std::function<void(bool)> done) override;
+  void ChooseSnapshot(const std::string& title, const std::vector<SnapshotMetadata>& snapshots,
+                      std::function<void(const SnapshotChoice&)> done) override;
+  void ShowAchievements(const TallyReader& steps) override;
+  void ShowLeaderboards(const TallyReader& scores) override;
+  void ShowShared(const std::string& title, const std::string& text, bool copied) override;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  // Cancels the sheet before it.
+  Sheet& Present(const std::string& name, std::function<void(bool)> answer = {});
+  bool IsShowing() const { return current && current->IsActive(); }
+
+  Ref<Sheet> current;
+};
+
+}  // namespace vosk

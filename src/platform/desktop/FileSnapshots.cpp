@@ -1,0 +1,166 @@
+#include "platform/desktop/FileSnapshots.h"
+
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Cipher.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+#include "platform/Sheets.h"
+
+namespace vosk {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr char kEnding[] = ".snapshot";
+constexpr char kLastId[] = "SNAPSHOT_LAST_ID";
+
+// With an ending put on, such a name is a file right inside the folder.
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+ServiceStatus Failure(const std::string& what, const std::string& name) {
+  return {ServiceStatus::kFailed, "cannot " + what + " the snapshot \"" + name + "\""};
+}
+
+// The number after the last "_"; 0 when there is none that could be counted on from.
+int IdOf(const std::string& name) {
+  int id = 0;
+  std::from_chars(name.data() + (name.rfind('_') + 1), name.data() + name.size(), id);
+  return id < 1'000'000'000 ? id : 0;
+}
+
+bool ReachesDisk(const fs::path& file) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool synced = fsync(descriptor) == 0;
+  close(descriptor);
+  return synced;
+}
+
+// `write` fills a file beside `file`, which then takes its place.
+bool Replace(const fs::path& file, const std::function<bool(const fs::path&)>& write) {
+  const fs::path draft = file.string() + ".part";
+  std::error_code failure;
+  if (write(draft) && ReachesDisk(draft)) {
+    fs::rename(draft, file, failure);
+    if (!failure) return true;
+  }
+  fs::remove(draft, failure);
+  return false;
+}
+
+bool WriteText(const fs::path& file, const std::string& text) {
+  return static_cast<bool>(std::ofstream(file, std::ios::binary) << text << std::flush);
+}
+
+bool WritePng(const fs::path& file, SnapshotCover cover) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(cover.rgba.data(), cover.width, cover.height, 32,
+                                                            cover.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool written = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return written;
+}
+
+}  // namespace
+
+void FileSnapshots::UseFolder(const std::string& chosen) {
+  if (!chosen.empty()) folder = chosen;
+}
+
+int FileSnapshots::NextId() {
+  // Past those of the other machines too, whose snapshots would be written over otherwise.
+  int last = Preferences::Get().GetInt(kLastId);
+  for (const std::string& name : Names()) last = std::max(last, IdOf(name));
+  Preferences::Get().SetInt(kLastId, last + 1);
+  return last + 1;
+}
+
+void FileSnapshots::Load(ServiceAnswer<std::vector<SnapshotMetadata>> done) { done({}, List()); }
+
+void FileSnapshots::Choose(const std::string& title, ServiceAnswer<SnapshotChoice> done) {
+  Sheets* sheets = Platform::Get().sheets;
+  if (!sheets) return done({ServiceStatus::kFailed, "there is no window to choose in"}, {});
+  sheets->ChooseSnapshot(title, List(), [done](const SnapshotChoice& choice) { done({}, choice); });
+}
+
+void FileSnapshots::Open(const std::string& name, ServiceAnswer<Snapshot> done) {
+  if (!IsPlainName(name)) return done(Failure("open", name), {});
+  if (std::error_code unknown; !fs::exists(FileOf(name), unknown)) return done({}, {.metadata = {.title = name}});
+  const std::optional<Snapshot> snapshot = Read(name);
+  done(snapshot ? ServiceStatus{} : Failure("read", name), snapshot.value_or(Snapshot{}));
+}
+
+void FileSnapshots::Commit(const Snapshot& snapshot, const SnapshotCover& cover, ServiceAnswer<SnapshotMetadata> done) {
+  SnapshotMetadata metadata = snapshot.metadata;
+  const std::string& name = metadata.title;
+  if (!IsPlainName(name)) return done(Failure("write", name), {});
+
+  metadata.deviceName = Platform::Get().device->Model();
+  const Json json{{"description", metadata.description},
+                  {"deviceName", metadata.deviceName},
+                  {"playedTime", metadata.playedTime},
+                  {"progressValue", metadata.progressValue},
+                  {"contents", Cipher::ToBase64(snapshot.contents)}};
+  const std::string text = json.dump(1, '\t', false, Json::error_handler_t::replace);
+  std::error_code showsInWriting;
+  fs::create_directories(folder, showsInWriting);
+  if (!Replace(FileOf(name), [&](const fs::path& file) { return WriteText(file, text); })) {
+    return done(Failure("write", name), {});
+  }
+  // The snapshot is good without its cover.
+  if (Replace(CoverOf(name), [&](const fs::path& file) { return WritePng(file, cover); })) {
+    metadata.coverImageUri = CoverOf(name);
+  }
+  done({}, metadata);
+}
+
+std::vector<std::string> FileSnapshots::Names() const {
+  std::vector<std::string> names;
+  std::error_code failure;
+  for (fs::directory_iterator file(folder, failure), end; !failure && file != end; file.increment(failure)) {
+    std::error_code unknown;
+    if (file->path().extension() == kEnding && file->is_regular_file(unknown)) names.push_back(file->path().stem());
+  }
+  std::ranges::sort(names, std::greater(), [](const std::string& name) { return std::pair(IdOf(name), name); });
+  return names;
+}
+
+std::vector<SnapshotMetadata> FileSnapshots::List() const {
+  std::vector<SnapshotMetadata> list;
+  for (const std::string& name : Names()) {
+    const std::optional<Snapshot> snapshot = Read(name);
+    list.push_back(snapshot ? snapshot->metadata : SnapshotMetadata{.title = name});
+  }
+  return list;
+}
+
+std::optional<Snapshot> FileSnapshots::Read(const std::string& name) const {
+  try {
+    const Json json = Json::parse(std::ifstream(FileOf(name)));
+    const SnapshotMetadata metadata{.title = name,
+                                    .description = json.at("description"),
+                                    .deviceName = json.at("deviceName"),
+                                    .coverImageUri = fs::exists(CoverOf(name)) ? CoverOf(name).string() : "",
+                                    .playedTime = json.at("playedTime"),
+                                    .progressValue = json.at("progressValue")};
+    return Snapshot{metadata, Cipher::FromBase64(json.at("contents").get<std::string>()).value()};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+fs::path FileSnapshots::FileOf(const std::string& name) const { return folder / (name + kEnding); }
+
+fs::path FileSnapshots::CoverOf(const std::string& name) const { return folder / (name + ".png"); }
+
+}  // namespace vosk
