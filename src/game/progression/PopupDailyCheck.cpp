@@ -18,7 +18,7 @@ COMPONENT(PopupDailyCheck, Popup) {
 
 void PopupDailyCheck::Open(Vec2 position) {
   Popup::Open(position);
-  ShowLadder();
+  UpdatePopup();
 }
 
 void PopupDailyCheck::Close() {
@@ -27,7 +27,7 @@ void PopupDailyCheck::Close() {
   GameManager::Instance().gameUIManager->UpdatePackagePopup();
 }
 
-void PopupDailyCheck::ShowLadder() {
+void PopupDailyCheck::UpdatePopup() {
   GameManager& game = GameManager::Instance();
   // The day may have changed since the town was set up.
   game.UpdateDailyCheckCount();
@@ -58,7 +58,7 @@ void PopupDailyCheck::SetTotalReady(bool ready) {
 void PopupDailyCheck::ClickReward(const DailyReward& data) {
   GameManager& game = GameManager::Instance();
   if (game.IsRewardDailyCheck()) return;
-  if (shownDay != Util::GetToday()) ShowLadder();
+  if (shownDay != Util::GetToday()) UpdatePopup();
   game.RewardDailyCheck();
 
   if (data.day != currentCount + 1) return;

@@ -22,13 +22,13 @@ class PopupDailyCheck : public Popup {
   Ref<SceneObject> boxReadyObj;  // shown while the box can be opened
 
   void Open(Vec2 position) override;
+  void UpdatePopup() override;
   void Close() override;
   // Claims the next rung, whichever row was tapped.
   void ClickReward(const DailyReward& data);
   void ClickTotalReward();
 
  private:
-  void ShowLadder();
   void ShowStreak(int count);
   void SetTotalReady(bool ready);
   Routine OpenBox();
