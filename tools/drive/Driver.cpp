@@ -45,7 +45,7 @@ std::string Trimmed(const std::string& text) {
 Driver::Driver(const Options& options, const std::function<void(Platform&)>& adjust)
     : platform(OpenDesktop(options, true)), clock(static_cast<SimulatedClock*>(platform->clock.get())) {
   if (adjust) adjust(*platform);
-  Engine::Options engineOptions{FindContentFolder(), options.settings};
+  Engine::Options engineOptions{options.contentFolder.empty() ? FindContentFolder() : options.contentFolder, options.settings};
   if (options.width > 0) engineOptions.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
   engine = std::make_unique<Engine>(engineOptions);
   Graphics::Get().makeContext = [this] { NeedPictures(); };

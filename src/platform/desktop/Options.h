@@ -15,6 +15,7 @@ struct Options {
   int height = 0;
 
   // The driver's own.
+  std::string contentFolder;  // the one beside the program when empty
   std::uint64_t seed = 1;
   std::string now = "2030-01-31T12:00:00";
   std::string language = "en";

@@ -1,0 +1,168 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "game/foundation/DataHandler.h"
+#include "game/foundation/RecordJson.h"
+#include "support/RecordTest.h"
+
+namespace vosk {
+namespace {
+
+class SaveTest : public RecordTest {
+ protected:
+  std::string OpenSsl(const std::string& direction, const std::string& input) {
+    const std::string in = dataFolder.Path() + "/in", out = dataFolder.Path() + "/out";
+    std::ofstream(in) << input;
+    const std::string& key = Content::Get().Setting("encryptionKey").Text();
+    const std::string command =
+        fmt::format("openssl enc {} -des-ede3 -a -A -K {:02x} -in {} -out {}", direction, fmt::join(key, ""), in, out);
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream file(out);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+};
+
+// Every key, and every kind of record, as it is written.
+const std::string kFullRecord =
+    R"({"id":"Zoë \"1\"","coin":5,"adRewardTime":1,"adRewardViewCount":2,"gameStartTime":9007199254740993,)"
+    R"("coinRewardAdTime":3,"coinRewardAdCount":4,"coinRewardAdLastDay":null,"buildingAdRewardTime":5,"playTime":6,)"
+    R"("tutorial":true,"currentTutorial":7,"dragTutorial":false,"characterDatas":{"102":{"id":102,"level":2,)"
+    R"("currentHp":8,"itemATK":1,"itemHP":0,"itemCRI":3,"building":0,"working":2,"deploy":"2_0",)"
+    R"("levelItems":[{"ATK":2,"HP":0,"CRI":1}]},"101":{"id":101,"level":0,"currentHp":0,"itemATK":0,"itemHP":0,)"
+    R"("itemCRI":0,"building":0,"working":0,"deploy":null,"levelItems":[]}},"obstacleDatas":[{"id":0,"modelId":311,)"
+    R"("currentHp":1,"maxHp":80,"deploy":""}],"currentProduceObstalce":311,"currentDeck":{"2_0":{"id":"2_0","row":2,)"
+    R"("column":0,"type":1,"deployId":102,"deployGo":null}},"currentWaves":4,"clearWaves":3,)"
+    R"("hasSkill":{"AIR_DROP":1,"PIG":0,"GROUND_FLAME":3},"buildingDatas":{"2":{"id":0,"state":4,)"
+    R"("workCharacters":[102],"workerCount":1,"startTime":9,"finishTime":10,"amount":0,"level":1,)"
+    R"("remainProduct":0.33333334},"1":{"id":0,"state":3,"workCharacters":[],"workerCount":0,"startTime":0,)"
+    R"("finishTime":0,"amount":0,"level":1,"remainProduct":0.0}},"hasResources":{"FOOD":0,"WOOD":1,"IRON":2,)"
+    R"("MECHANIC_KIT":3,"HP_PACK":4,"REPAIR_KIT":5,"HP_KIT":6},"hasCharacterItems":{"CRI":{"2":1,"1":0}},)"
+    R"("bedDatas":[{"id":0,"characterId":0,"startTime":11}],"healWaitCharacters":[101],)"
+    R"("comulativeResources":{"IRON":12},"comulativeKills":13,"clearExplores":[1],"clearExploreTimes":{"1":70},)"
+    R"("currentExplore":2,"exploreCharacters":[102,101],"remainSellCost":14,"updateDay":"2030_31","shopUpdateDay":"",)"
+    R"("currentShopItems":[{"refresh":0,"id":1,"type":2,"skillType":3,"itemType":0,"resourceType":0,"itemLevel":0,)"
+    R"("amount":3,"rate":0,"sale":20,"tab":1}],"currentShopRepairItems":[],"currentShopResourceItems":[],)"
+    R"("currentShopBuyItems":[1],"currentShopBuyRepairItems":[],"currentShopBuyBoostItems":[],)"
+    R"("currentShopBuyResourceItems":[],"shopRefreshCount":1,"shopRefreshCountRepair":2,"shopRefreshCountBoost":0,)"
+    R"("shopRefreshCountResource":3,"dailyCheckRewardLastDay":"2030_30","dailyCheckTotalRewardDay":"",)"
+    R"("dailyCheckCount":1,"boostingFinishTime":15,"boosingRate":2,"questDatas":{"9":{"id":9,"step":1,)"
+    R"("complete":true,"rewarded":false,"alerted":true,"check":false}},"dailyQuestDatas":{},)"
+    R"("hasBuildingBooster":{"60":10,"300":5,"3600":1},"buyPackages":["beginner"],"researchObjects":{"tar":1}})";
+
+TEST(RecordJson, WritesBackExactlyWhatItRead) { EXPECT_EQ(ToJson(*ReadPlayerData(kFullRecord)), kFullRecord); }
+
+TEST(RecordJson, FillsInANewRecord) {
+  const auto record = ReadPlayerData(R"({"COIN":1,"coin":2,"CURRENTwaves":3,"stray":[{}],"playTime":null,
+      "hasSkill":{"1":9,"LASER":1},"hasResources":{"FOOD":0},"buildingDatas":{"2":{"state":"PRODUCING"},"x":{}}})");
+  EXPECT_EQ(record->coin, 2);
+  EXPECT_EQ(record->currentWaves, 3);
+  using enum SkillType;
+  EXPECT_EQ(record->hasSkill, (OrderedMap<SkillType, int>{{AIR_DROP, 9}, {PIG, 3}, {GROUND_FLAME, 3}}));
+  EXPECT_EQ(record->hasResources.at(Resource::Type::FOOD), 0);
+  EXPECT_EQ(record->hasResources.at(Resource::Type::WOOD), 120);
+  ASSERT_EQ(record->buildingDatas.Count(), 1);
+  EXPECT_EQ(record->buildingDatas.at(2)->state, Building::State::PRODUCING);
+}
+
+TEST_F(SaveTest, OpensslReadsAndWritesTheSave) {
+  Launch();
+  const TimeStamp start = Util::CurrentTime();
+  SaveManager::Instance().LoadData();
+  const std::string json = OpenSsl("-d", Preferences::Get().GetString("PLAYERDATA"));
+  EXPECT_TRUE(json.starts_with(R"({"id":null,"coin":1000,)")) << json;
+  EXPECT_EQ(Json::parse(json)["gameStartTime"], start);
+
+  Preferences::Get().SetString("PLAYERDATA", OpenSsl("-e", kFullRecord));
+  EXPECT_EQ(ToJson(*SaveManager::Instance().LoadData()), kFullRecord);
+  EXPECT_EQ(Util::Decrypt(Util::Encrypt("")), "");
+}
+
+TEST_F(SaveTest, ProgressAndPlayTimeOutlastAQuit) {
+  EnterTown();
+  Rules().ChargeCoin(234);
+  game->Skip(100);
+  ComeBack(5000);
+  EXPECT_EQ(Record().coin, 1234);
+  EXPECT_NEAR(Record().playTime, 108, 8);
+}
+
+TEST_F(SaveTest, EveryUnreadableSaveIsKeptAsideAndThePlayerTold) {
+  Launch();
+  const std::string good = Util::Encrypt(kFullRecord);
+  std::string flipped = good;
+  flipped[40] = flipped[40] == 'A' ? 'B' : 'A';
+  std::string crowded = R"({"currentDeck":{)";
+  for (int i = 0; i < 100000; ++i) crowded += fmt::format(R"("{}":{{}},)", i);
+  List<std::string> saves{"", "not base64!", good.substr(0, good.size() / 2), flipped};
+  for (const std::string& json : List<std::string>{"null", "[]", "{", R"({"coin":"many"})", R"({"bedDatas":{}})",
+                                                   R"({"coin":1e999})", "{\"id\":\"\xff\"}", crowded + R"("x":{}}})",
+                                                   R"({"a":)" + std::string(100000, '[')}) {
+    saves.push_back(Util::Encrypt(json));
+  }
+
+  Preferences& preferences = Preferences::Get();
+  for (const std::string& save : saves) {
+    preferences.SetString("PLAYERDATA", save);
+    EXPECT_EQ(SaveManager::Instance().LoadData()->coin, 1000);
+  }
+  for (int i = 0; i < saves.Count(); ++i) {
+    const std::string key = "PLAYERDATA_UNREADABLE" + (i == 0 ? "" : "_" + std::to_string(i + 1));
+    EXPECT_TRUE(preferences.GetString(key, "absent") == saves[i]) << key;
+  }
+  Tap("ClickTitle");
+  EXPECT_TRUE(Says("unreadable_save"));
+}
+
+TEST_F(SaveTest, AnyNonsenseInAnyFieldIsPlayedOn) {
+  const Json full = Json::parse(kFullRecord);
+  for (const Json& nonsense : {Json(-2147483648), Json(2147483647), Json(1e300), Json(-1), Json(0), Json(77)}) {
+    SCOPED_TRACE(nonsense.dump());
+    Json record = full;
+    for (const Json fields = full.flatten(); const auto& [path, value] : fields.items()) {
+      // Ids stay, or there would be nothing left to go wrong.
+      const bool isId = path.ends_with("/id") || path.ends_with("Id") || path.ends_with("/state");
+      if (value.is_number() && !isId) record[Json::json_pointer(path)] = nonsense;
+    }
+    EnterTownWith(record);
+    game->Wait(2);
+    EXPECT_GE(Record().coin, 0);
+    for (const auto& [type, holding] : Record().hasResources) EXPECT_GE(holding, 0);
+    EXPECT_FALSE(Preferences::Get().HasKey("PLAYERDATA_UNREADABLE"));
+  }
+}
+
+TEST_F(SaveTest, WhatTheTablesDoNotKnowIsDropped) {
+  EnterTownWith(Json::parse(R"({"characterDatas":{"101":{"id":5,"level":2,"currentHp":9,"levelItems":[{}]},"9":{}},
+      "buildingDatas":{"1":{"level":99,"state":2},"8":{"level":1}},"obstacleDatas":[{"modelId":1},null],
+      "currentDeck":{"x_y":{"type":1,"deployId":101},"1_0":{"type":1,"deployId":9},"2_0":{"type":1,"deployId":101},
+                     "3_0":{"type":1,"deployId":101},"4_0":{"type":2}},
+      "bedDatas":[{"characterId":9}],"healWaitCharacters":[9],"currentExplore":99,"researchObjects":{"tar":9,"x":1}})"));
+  const Json record = game->State()["record"];
+  EXPECT_EQ(record["characterDatas"].size(), 4u);
+  EXPECT_EQ(record["characterDatas"]["101"]["id"], 101);
+  EXPECT_EQ(record["buildingDatas"].size(), 1u);
+  EXPECT_EQ(record["buildingDatas"]["1"]["level"], 20);
+  EXPECT_EQ(record["researchObjects"], Json::parse(R"({"tar":5})"));
+  EXPECT_TRUE(record["obstacleDatas"].empty() && record["healWaitCharacters"].empty());
+  for (const auto& [key, cell] : record["currentDeck"].items()) EXPECT_EQ(cell["type"], key == "2_0" ? 1 : 0) << key;
+  EXPECT_EQ(record["currentExplore"], 1);
+}
+
+TEST_F(SaveTest, TheTestRecordFillsOnlyAnEmptyPlace) {
+  EnterTown({"TESTMODE=true"});
+  EXPECT_EQ(Record().id, "test");
+  Record().id = "mine";
+  ComeBack(0, {"TESTMODE=true"});
+  EXPECT_EQ(Record().id, "mine");
+
+  EXPECT_FALSE(DataHandler::loadData("player1"));
+  DataHandler::saveData(Record(), "player1");
+  EXPECT_EQ(ToJson(*DataHandler::loadData("player1")), ToJson(Record()));
+
+  ComeBack(0, {"deleteSave=true"});
+  EXPECT_TRUE(Record().id.IsNull());
+}
+
+}  // namespace
+}  // namespace vosk

@@ -1,0 +1,156 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/graphics/Material.h"
+#include "game/presentation/PopupManager.h"
+#include "game/services/GPManager.h"
+#include "platform/Platform.h"
+#include "platform/RemoteSettings.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "support/RecordTest.h"
+
+namespace vosk {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FakeRemoteSettings : RemoteSettings {
+  void Fetch(const std::string&) override {}
+  bool PollUpdate() override { return std::exchange(changed, false); }
+  const std::map<std::string, std::string>& Values() const override { return values; }
+
+  std::map<std::string, std::string> values;
+  bool changed = false;
+};
+
+class ShellTest : public RecordTest {
+ protected:
+  void SetUp() override {
+    adjustPlatform = [](Platform& platform) { platform.remoteSettings = std::make_unique<FakeRemoteSettings>(); };
+  }
+  void Publish(std::map<std::string, std::string> values) {
+    auto& remote = static_cast<FakeRemoteSettings&>(*Platform::Get().remoteSettings);
+    remote.values = std::move(values);
+    remote.changed = true;
+    game->Wait(1);
+  }
+  static const auto& OpenedUrls() { return dynamic_cast<SimulatedDevice&>(*Platform::Get().device).openedUrls; }
+};
+
+TEST_F(ShellTest, TheBackKeyClosesOnePopupAndThenAsksToQuit) {
+  EnterTown();
+  PopupManager::Instance().Message("under");
+  PopupManager::Instance().Message("over");
+  game->Back();
+  game->Wait(1);
+  EXPECT_EQ(Popups().size(), 1u);
+  ClosePopups();
+
+  game->Back();
+  EXPECT_TRUE(Says("quit"));
+  Tap("ClickNo");
+  EXPECT_FALSE(game->HasQuit());
+  game->Back();
+  Tap("ClickYes");
+  EXPECT_TRUE(game->HasQuit());
+}
+
+TEST_F(ShellTest, APauseSavesEvenWhileASceneLoads) {
+  Launch();
+  game->Wait(2);
+  game->Tap("ClickTitle");
+  ASSERT_TRUE(game->WaitUntil([] { return Rules().CurrentScene() == GameManager::Scene::NONE; }));
+  Record().coin = 7;
+  game->Pause();
+  EXPECT_EQ(Saved()->coin, 7);
+  game->Resume();
+  EXPECT_TRUE(game->WaitUntil([] { return Rules().CurrentScene() == GameManager::Scene::TOWN; }));
+}
+
+TEST_F(ShellTest, BrokenTablesOrTextsEndTheRunAndNameTheFile) {
+  Launch();
+  const fs::path shipped = Content::Get().Folder();
+  const std::pair<std::string, const char*> cases[] = {
+      {"Data.json", nullptr},
+      {"Data.json", R"({"zombieDatas":[{"hp":"lots"}]})"},
+      {"Text.json", "{"},
+      {"Text.json", R"({"text":[{"key":"a"},{"key":"a"}]})"},
+  };
+  for (const auto& [file, text] : cases) {
+    const TemporaryFolder content;
+    fs::copy(shipped, content.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    const fs::path broken = fs::path(content.Path()) / "Data" / file;
+    fs::remove(broken);
+    if (text) std::ofstream(broken) << text;
+    options.contentFolder = content.Path();
+    try {
+      Launch();
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_NE(Engine::Get().AbortReason().find(file), std::string::npos) << Engine::Get().AbortReason();
+  }
+}
+
+TEST_F(ShellTest, TheCanvasFitsEveryScreen) {
+  Launch();
+  for (const auto& [screen, canvas] :
+       {std::pair<Vec2, Vec2>{{1080, 1920}, {640, 1137.78f}}, {{1536, 2048}, {852, 1136}}}) {
+    game->Resize(screen);
+    game->Frames(1);
+    EXPECT_LT(Distance(Rules().CurrentScreen(), canvas), 0.01);
+    EXPECT_LT(Distance(Rules().ScreenToCanvas(screen), canvas / 2), 0.01);
+  }
+}
+
+TEST_F(ShellTest, TheColourFilterCyclesAndIsRemembered) {
+  const auto strength = [] { return Rules().GrayscaleMaterial()->GetFloat("_EffectAmount"); };
+  Launch();
+  for (int i = 1; i < Rules().screenColorTints.Count(); ++i) Rules().NextScreenColor();
+  Launch();
+  EXPECT_EQ(Rules().CurrentScreenColor(), Rules().screenColorTints.back());
+  EXPECT_EQ(strength(), 1);
+  Rules().NextScreenColor();
+  EXPECT_EQ(strength(), 0);
+
+  for (const int nonsense : {-1, 99}) {
+    Preferences::Get().SetInt("SCREEN_COLOR", nonsense);
+    Launch();
+    EXPECT_EQ(Rules().ScreenColor(), 0);
+  }
+}
+
+TEST_F(ShellTest, OnlyANewerVersionSendsThePlayerToTheStore) {
+  Launch();
+  const std::string installed = Platform::Get().device->GameVersion();
+  const std::pair<std::string, bool> cases[] = {
+      {installed, false}, {installed + ".0", false}, {installed + ".1", true}, {"0.99.99", false},
+      {"99", true},       {"99.x", false},           {"", false},
+  };
+  for (const auto& [latest, prompts] : cases) {
+    const auto visits = OpenedUrls().size();
+    for (int i = 0; i < 2; ++i) Publish({{"PlayStoreLatestVersion", latest}});
+    EXPECT_EQ(Popups().size(), prompts) << latest;
+    ClosePopups();
+    EXPECT_EQ(OpenedUrls().size(), visits + prompts) << latest;
+  }
+  Publish({{"ClientID", "ours"}});
+  Publish({});
+  EXPECT_EQ(GPManager::Instance().clientId, "ours");
+}
+
+TEST_F(ShellTest, ABugReportCarriesTheErrorsAndThePlainRecord) {
+  EnterTown();
+  Log::Warning("harmless");
+  Log::Error("a+b & c", "here");
+  Log::TakeErrors();
+  EXPECT_EQ(Preferences::Get().GetString("ERROR_LOG"), "\n" + std::string(56, '-') + "a+b & c\nhere");
+
+  Rules().SendingBugReport();
+  const std::string& link = OpenedUrls().at(0);
+  EXPECT_TRUE(link.starts_with("mailto:support@example.com?subject=%eb%b2%84")) << link;
+  for (const char* piece : {"a%2bb%20%26%20c%0ahere", "%22coin%22%3a1000"}) EXPECT_NE(link.find(piece), link.npos);
+}
+
+}  // namespace
+}  // namespace vosk
