@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "support/Folders.h"
@@ -70,6 +71,30 @@ class BakeTest : public testing::Test {
   TemporaryFolder folder;
   const fs::path root = folder.Path(), content = root / "content", out = root / "out";
 };
+
+TEST_F(BakeTest, ExpandsTablesFromTheirDescriptions) {
+  Write("Data/Tables/a.yaml", R"yaml(
+let: {double: = 2 * n, base: &base {kind: BOX, _step: 10}}
+things:
+  like: *base
+  for: {n: [1, 2]}
+  groups:
+    - {columns: [name, _step], rows: [["{kind}_{n}", 1], ["7", 0.25]], size: "= -2 ^ 2 + _step * double"}
+    - {costs: ["= if(n >= 2, nice(1234), pick(n, 5, 6))", = 7 % _step - 1 - 1]}
+)yaml");
+  Write("Data/Tables/b.yaml", "things: [{n: 3}]");
+  ASSERT_EQ(Complaints(), "");
+  EXPECT_EQ(nlohmann::json::parse(Read(out / "Data/Data.json"))["things"], nlohmann::json::parse(R"([
+      {"kind": "BOX", "n": 1, "name": "BOX_1", "size": -2}, {"kind": "BOX", "n": 1, "name": "7", "size": -3.5},
+      {"kind": "BOX", "n": 1, "costs": [5, 5]},
+      {"kind": "BOX", "n": 2, "name": "BOX_2", "size": 0}, {"kind": "BOX", "n": 2, "name": "7", "size": -3},
+      {"kind": "BOX", "n": 2, "costs": [1200, 5]}, {"n": 3}])"));
+
+  for (const std::string cell : {"= nothing", "= n", "= 1 / 0", "= (1", "= 1 1", "= round(1, 2)"}) {
+    Write("Data/Tables/b.yaml", "things:\n  n: " + cell);
+    EXPECT_THAT(Complaints(), HasSubstr("b.yaml:2")) << cell;
+  }
+}
 
 TEST_F(BakeTest, TrimsSpritesAroundTheirPivotAndKeepsNineSlicesWhole) {
   Write("Graphics/a.svg", Svg(Sprite("plain", kSquare) + Sprite("panel", kSquare, "data-border='1 2 3 4'")));

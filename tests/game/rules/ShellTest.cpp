@@ -79,15 +79,15 @@ TEST_F(ShellTest, BrokenTablesOrTextsEndTheRunAndNameTheFile) {
   };
   for (const auto& [file, text] : cases) {
     const TemporaryFolder content;
-    fs::copy(shipped, content.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    for (const fs::path& entry : fs::directory_iterator(shipped)) {
+      const fs::path copy = content.Path() / entry.filename();
+      entry.filename() == "Data" ? fs::copy(entry, copy) : fs::create_symlink(entry, copy);
+    }
     const fs::path broken = fs::path(content.Path()) / "Data" / file;
     fs::remove(broken);
     if (text) std::ofstream(broken) << text;
     options.contentFolder = content.Path();
-    try {
-      Launch();
-    } catch (const std::runtime_error&) {
-    }
+    EXPECT_THROW(Launch(), std::runtime_error);
     EXPECT_NE(Engine::Get().AbortReason().find(file), std::string::npos) << Engine::Get().AbortReason();
   }
 }
@@ -124,8 +124,13 @@ TEST_F(ShellTest, OnlyANewerVersionSendsThePlayerToTheStore) {
   Launch();
   const std::string installed = Platform::Get().device->GameVersion();
   const std::pair<std::string, bool> cases[] = {
-      {installed, false}, {installed + ".0", false}, {installed + ".1", true}, {"0.99.99", false},
-      {"99", true},       {"99.x", false},           {"", false},
+      {installed, false},
+      {installed + ".0", false},
+      {installed + ".1", true},
+      {"0.99.99", false},
+      {"99", true},
+      {"99.x", false},
+      {"", false},
   };
   for (const auto& [latest, prompts] : cases) {
     const auto visits = OpenedUrls().size();
