@@ -61,6 +61,11 @@ void TownManager::OnStart() {
   if (fieldCamera && !TutorialManager::Instance().isTutorial) SetTownCamera();
 }
 
+// The markers' countdowns stood still meanwhile, and the clock did not.
+void TownManager::OnPause(bool paused) {
+  if (!paused && !TutorialManager::Instance().isTutorial) BuildingManager::Instance().UpdateBuildings();
+}
+
 Color TownManager::GetColor(Building::State state) const {
   const auto found = std::ranges::find(stateColor, state, &Building::StateColor::state);
   return found == stateColor.end() ? Color{} : found->color;

@@ -177,17 +177,25 @@ TEST_F(ProductionTest, ALevelWithoutARowMakesNothing) {
   EXPECT_EQ(Data(Type::FARM).obj->RemainTimeFullCharge(), 0);
 }
 
-TEST_F(BuildingTest, AWorkerSetToProduceByTapsHasWorkedThroughAnHourAway) {
-  StandAll();
+TEST_F(BuildingTest, AFarmBuiltAndMannedByTapsProducesThroughAnHourAway) {
+  for (const Type type : {Type::HQ, Type::FARM}) {
+    TapBuilding(type);
+    Tap("ClickBuild");
+    game->Wait(Data(type).RemainTime() + 1);
+    TapBuilding(type);
+    ClosePopups();
+    ASSERT_EQ(Saved(type).state, State::COMPLETE);
+  }
   TapBuilding(Type::FARM);
   Tap("ClickBuilding");
   const int food = Game().GetResource(FOOD);
+  const TimeStamp since = Saved(Type::FARM).startTime;
   const float rate = Data(Type::FARM).ProductRate();
 
   ComeBack(3600);
-  const auto seconds = static_cast<float>(Saved(Type::FARM).startTime - Record().gameStartTime);
-  EXPECT_GE(Game().GetResource(FOOD) - food, FloorToInt(rate * 3600));
-  EXPECT_LE(Game().GetResource(FOOD) - food, CeilToInt(rate * seconds));
+  const auto seconds = static_cast<float>(Saved(Type::FARM).startTime - since);
+  EXPECT_GE(seconds, 3600);
+  EXPECT_EQ(Game().GetResource(FOOD) - food, FloorToInt(rate * seconds));
   EXPECT_EQ(Town().GetDefaultWorkerRestCount(), 2);
 
   TapBuilding(Type::FARM);

@@ -6,7 +6,7 @@
 namespace vosk {
 namespace {
 
-class MarkerTest : public TownTest {
+class BuildingMarkerTest : public TownTest {
  protected:
   void SetUp() override {
     TownTest::SetUp();
@@ -14,7 +14,7 @@ class MarkerTest : public TownTest {
   }
 };
 
-TEST_F(MarkerTest, APressBesideAMarkerDismissesItAndBringsTheNameBack) {
+TEST_F(BuildingMarkerTest, APressBesideAMarkerDismissesItAndBringsTheNameBack) {
   TapBuilding(Type::MINE);
   EXPECT_TRUE(game->CanTap("ClickUpgrade"));
   EXPECT_FALSE(game->Shows("Mine Lv.1"));
@@ -24,7 +24,7 @@ TEST_F(MarkerTest, APressBesideAMarkerDismissesItAndBringsTheNameBack) {
   EXPECT_TRUE(game->Shows("Mine Lv.1"));
 }
 
-TEST_F(MarkerTest, TheLastLevelCannotBeUpgraded) {
+TEST_F(BuildingMarkerTest, TheLastLevelCannotBeUpgraded) {
   Stand(Type::FARM, Buildings().GetLevelList(Type::FARM).Count());
   TapBuilding(Type::FARM);
   Tap("ClickUpgrade");
@@ -32,8 +32,9 @@ TEST_F(MarkerTest, TheLastLevelCannotBeUpgraded) {
   EXPECT_EQ(Saved(Type::FARM).state, State::COMPLETE);
 }
 
-TEST_F(MarkerTest, BuildingsNeverShareAMarkerThatTheHudTookBack) {
-  Buildings().GetData(Type::HQ)->obj->CloseNameIndicator();
+TEST_F(BuildingMarkerTest, BuildingsNeverShareAMarkerThatTheHudTookBack) {
+  // So that the pool hands them out in another order.
+  Data(Type::MINE).obj->CloseNameIndicator();
   Game().gameUIManager->ResetCurrentIndicators();
   Buildings().UpdateBuildings();
   for (const auto& [type, data] : Buildings().buildingDatas) {
@@ -41,7 +42,7 @@ TEST_F(MarkerTest, BuildingsNeverShareAMarkerThatTheHudTookBack) {
   }
 }
 
-TEST_F(MarkerTest, FinishingNowChargesWhatItShowsOrStaysOpen) {
+TEST_F(BuildingMarkerTest, FinishingNowChargesWhatItShowsOrStaysOpen) {
   Raise(Type::WAREHOUSE, 2, 60 + 77 * 60);
   Record().coin = 76;
   TapBuilding(Type::WAREHOUSE);
@@ -57,7 +58,7 @@ TEST_F(MarkerTest, FinishingNowChargesWhatItShowsOrStaysOpen) {
   EXPECT_FALSE(game->CanTap("ClickCoinComplete"));
 }
 
-TEST_F(MarkerTest, TheFinishMarkerTurnsFreeAndClosesWhenTheWorkIsDue) {
+TEST_F(BuildingMarkerTest, TheFinishMarkerTurnsFreeAndClosesWhenTheWorkIsDue) {
   Raise(Type::FARM, 2, 64);
   TapBuilding(Type::FARM);
   EXPECT_FALSE(ShowsText("free"));
@@ -69,7 +70,17 @@ TEST_F(MarkerTest, TheFinishMarkerTurnsFreeAndClosesWhenTheWorkIsDue) {
   EXPECT_TRUE(ShowsText("building_done"));
 }
 
-TEST_F(MarkerTest, AVideoTakesTenMinutesOffAndFinishesWhatIsThenDue) {
+TEST_F(BuildingMarkerTest, ACountdownKeepsToTheClockThroughAPause) {
+  Raise(Type::FARM, 2, 7200);
+  game->Wait(120.5);
+  EXPECT_TRUE(game->Shows("01:58:00"));
+  game->Pause();
+  game->Skip(3600);
+  game->Resume();
+  EXPECT_TRUE(game->Shows(Util::GetTimeDayString(Data(Type::FARM).RemainTime())));
+}
+
+TEST_F(BuildingMarkerTest, AVideoTakesTenMinutesOffAndFinishesWhatIsThenDue) {
   Raise(Type::MINE, 2, 700);
   Buildings().FastProcessing(Data(Type::MINE));
   EXPECT_EQ(Data(Type::MINE).RemainTime(), 100);
@@ -78,7 +89,7 @@ TEST_F(MarkerTest, AVideoTakesTenMinutesOffAndFinishesWhatIsThenDue) {
   EXPECT_EQ(Saved(Type::MINE).state, State::COMPLETE);
 }
 
-TEST_F(MarkerTest, BoostersAreSpentOneAtATimeOrAsManyAsFit) {
+TEST_F(BuildingMarkerTest, BoostersAreSpentOneAtATimeOrAsManyAsFit) {
   Record().hasBuildingBooster = {{3600, 1}, {300, 9}, {600, 0}};
   Raise(Type::SAWMILL, 2, 1700);
   const TimeStamp finish = Saved(Type::SAWMILL).finishTime;
@@ -87,7 +98,9 @@ TEST_F(MarkerTest, BoostersAreSpentOneAtATimeOrAsManyAsFit) {
   EXPECT_FALSE(game->CanTap("ClickMax"));
   const auto tapRow = [&](int row) {
     auto rows = game->Controls();
-    std::erase_if(rows, [](const auto& control) { return control.handler != "ClickItem" || control.path.find("booster") == std::string::npos; });
+    std::erase_if(rows, [](const auto& control) {
+      return control.handler != "ClickItem" || control.path.find("booster") == std::string::npos;
+    });
     std::ranges::sort(rows, {}, [](const auto& control) { return control.point.y; });
     game->Tap(rows.at(row).point);
   };
@@ -105,7 +118,7 @@ TEST_F(MarkerTest, BoostersAreSpentOneAtATimeOrAsManyAsFit) {
   EXPECT_EQ(Saved(Type::SAWMILL).state, State::BUILDING);
 }
 
-TEST_F(MarkerTest, AFactoryOrderIsCollectedByATapOnceDue) {
+TEST_F(BuildingMarkerTest, AFactoryOrderIsCollectedByATapOnceDue) {
   Record().hasResources = {{Resource::Type::FOOD, 900}, {Resource::Type::WOOD, 900}, {Resource::Type::IRON, 900}};
   const ObstacleModelData& model = *Game().gameData->obstacleDatas.front();
   Buildings().StartProduceObstacle(Data(Type::FACTORY), model);
@@ -116,7 +129,7 @@ TEST_F(MarkerTest, AFactoryOrderIsCollectedByATapOnceDue) {
   EXPECT_EQ(Town().GetDefaultWorkerRestCount(), 3);
 }
 
-TEST_F(MarkerTest, TheHospitalDischargesItsPatientWhenItsCountdownEnds) {
+TEST_F(BuildingMarkerTest, TheHospitalDischargesItsPatientWhenItsCountdownEnds) {
   const auto patient = CharacterManager::Instance().GetCurrentCharacters().front();
   patient->currentData->currentHp -= 5;
   ASSERT_TRUE(CharacterManager::Instance().HealCharacter(*patient, 0));
