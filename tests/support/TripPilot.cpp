@@ -40,8 +40,8 @@ Ref<ExploreCheckPoint> NearestClosedPoint() {
 
 WalkingDistances::WalkingDistances(Vec2 goal) {
   const ExploreMap& map = ExploreManager::Instance().Map();
-  columns = CeilToInt(map.camRect.width / kSpacing) + 1;
-  rows = CeilToInt(map.camRect.height / kSpacing) + 1;
+  columns = CeilToInt(map.camRect.Max().x / kSpacing) + 1;
+  rows = CeilToInt(map.camRect.Max().y / kSpacing) + 1;
   blocked.resize(columns * rows);
   for (const auto& collider : map.Object().GetComponentsInChildren<Collider>()) {
     const std::string& layer = collider->Object().LayerName();

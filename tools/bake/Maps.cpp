@@ -20,6 +20,7 @@ constexpr std::string_view kSleeping = "ZYXW";
 constexpr std::string_view kOtherMarks = "#+?&%0123456789";
 
 constexpr int kGroundOrder = -2000;
+constexpr int kGuessRange = 3;
 constexpr int kDecals = 6;
 constexpr int kCellsPerDecal = 7;
 constexpr double kMargin = 9;  // of ground around the grid, for screens that show more than the map
@@ -75,7 +76,7 @@ class MapWriter {
         "Prefabs/Battle/Explore/{}:\n  extends: Prefabs/Night/Map\n  ExploreMap:\n    camRect: {}\n"
         "    truckInitTweenData: {{initValue: {}, targetValue: {}}}\n"
         "    truckFinishTweenData: {{targetValue: {}, duration: {:g}}}\n",
-        name, Area(0, 0, width, height), Point(-2, lane), Point(truck.x + 0.5, lane), Point(width + kMargin, lane),
+        name, Area(0, 0.5, width, height - 0.5), Point(-2, lane), Point(truck.x + 0.5, lane), Point(width + kMargin, lane),
         (width + kMargin - truck.x) / kTruckSpeed);
     text += "  /scenery:\n    MapScenery:\n      tiles:\n" + Listed(tiles, "areas") + "      pieces:\n" +
             Listed(pieces, "places") + fmt::format("      solids: [{}]\n", fmt::join(solids, ", "));
@@ -155,15 +156,26 @@ class MapWriter {
     return Among(At(cell), kGrounds) ? std::optional(At(cell)) : std::nullopt;
   }
 
-  // Under anything else lies the dry ground that most of its neighbours have.
+  // The nearest written ground that way, if it is close, dry, and not behind a wall.
+  char GroundTowards(Cell cell, int dx, int dy) const {
+    for (int step = 1; step <= kGuessRange; ++step) {
+      const Cell next{cell.x + dx * step, cell.y + dy * step};
+      if (Among(At(next), "#~")) break;
+      if (const auto ground = WrittenGround(next)) return *ground;
+    }
+    return '\0';
+  }
+
+  // Under anything else lies the ground that runs through it, or failing that the one on most of its sides.
   char Ground(Cell cell) const {
     if (const auto written = WrittenGround(cell)) return *written;
     if (At(cell) == '#') return '.';
     std::map<char, int> votes;
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (const auto ground = WrittenGround({cell.x + dx, cell.y + dy})) votes[*ground] += dx && dy ? 2 : 3;
-      }
+    for (const Cell axis : {Cell{1, 0}, Cell{0, 1}}) {
+      const char before = GroundTowards(cell, -axis.x, -axis.y), after = GroundTowards(cell, axis.x, axis.y);
+      ++votes[before];
+      ++votes[after];
+      if (before == after) votes[before] += before == '=' ? 3 : 2;
     }
     return std::ranges::max(std::string_view(".,="), {}, [&](char ground) { return votes[ground]; });
   }
@@ -249,7 +261,8 @@ class MapWriter {
     std::vector<std::string> left = rows;
     for (const Cell cell : Where([&](Cell cell) { return props.contains(At(cell)); })) {
       const char c = left[cell.y][cell.x];
-      if (c == ' ') continue;
+      // A prop on a wall keeps away from its far edge, where it would hide the ground.
+      if (c == ' ' || (c == '#' && (At({cell.x, cell.y + 1}) != '#' || Scatter(cell, 5) % 3 == 0))) continue;
       const Prop& prop = props.at(c);
       for (int y = cell.y; y < cell.y + prop.depth; ++y) {
         if (y >= height || left[y].substr(cell.x, prop.width) != std::string(prop.width, c)) {
@@ -338,8 +351,9 @@ Props ReadProps(const YAML::Node& entries, const std::string& theme, std::string
     if (const YAML::Node cells = fields["cells"]) std::tie(prop.width, prop.depth) = cells.as<std::pair<int, int>>();
     if (!fields["sprite"]) continue;
     const std::string path = "Night/" + (theme.empty() ? "" : theme + '/') + fields["sprite"].Scalar();
-    templates += fmt::format("Prefabs/{0}: {{extends: {1}, vars: {{sprite: Graphics/{0}}}}}\n", path, prop.prefab);
-    prop.prefab = "Prefabs/" + path;
+    const std::string name = fmt::format("Prefabs/{}/{}", path, fields["like"].Scalar());
+    templates += fmt::format("{}: {{extends: {}, vars: {{sprite: Graphics/{}}}}}\n", name, prop.prefab, path);
+    prop.prefab = name;
   }
   return props;
 }

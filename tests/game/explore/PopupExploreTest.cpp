@@ -1,0 +1,84 @@
+#include "game/explore/PopupExplore.h"
+
+#include "game/explore/ExploreManager.h"
+#include "game/foundation/TextManager.h"
+#include "game/presentation/PopupManager.h"
+#include "game/rules/GameManager.h"
+#include "support/GameTest.h"
+
+namespace vosk {
+namespace {
+
+using Resource::Type;
+
+class PopupExploreTest : public GameTest {
+ protected:
+  void SetUp() override { EnterTown(); }
+
+  static GameManager& Rules() { return GameManager::Instance(); }
+  static int& Held(Type type) { return Rules().GetPlayerData().hasResources[type]; }
+  static std::string TopPopup() { return PopupManager::Instance().GetCurrentPopup()->Object().Name(); }
+
+  int OpenAndReadCost() {
+    Tap("ClickExplore");
+    return FindComponent<PopupExplore>()->CurrentNeedFood();
+  }
+  void PickFirstFree() { Tap("rows/SurvivorCard"); }
+  void ExpectRefusal(const std::string& control, const std::string& message) {
+    Tap(control);
+    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows(message); })) << message;
+    game->Back();
+    game->Wait(1);
+  }
+};
+
+TEST_F(PopupExploreTest, TheTripPaysItsFoodAndTakesThePartyInOrder) {
+  const int cost = OpenAndReadCost();
+  EXPECT_LE(cost, 40) << "the first trip comes before the farm";
+  Held(Type::FOOD) = cost + 3;
+  for (int i = 0; i < 3; ++i) PickFirstFree();
+  Tap("slots/Seat");
+  Tap("footer/start");
+  ASSERT_TRUE(game->WaitUntil(ExploreManager::HasInstance));
+  EXPECT_EQ(Rules().GetExploreCharacters(), (List<int>{102, 103}));
+  EXPECT_EQ(Held(Type::FOOD), 3);
+}
+
+TEST_F(PopupExploreTest, RefusalsSayWhyAndChangeNothing) {
+  Rules().ClearExplore(1, 9999);
+  Held(Type::FOOD) = 1;
+  OpenAndReadCost();
+
+  Rules().ToggleCheat(Cheat::Type::EXPLORE);
+  ExpectRefusal("footer/start", TextManager::Get("select_character"));
+  Rules().ToggleCheat(Cheat::Type::EXPLORE);
+  ExpectRefusal("ClickAutoExplore", TextManager::Get("not_enough_explore_star"));
+  ExpectRefusal("area_2", TextManager::Format("need_clear_wave", Rules().GetExplorePointData(2)->unlockWave, 2));
+  Tap("area_3");
+  EXPECT_EQ(TopPopup(), "explore");
+  EXPECT_EQ(Rules().GetcurrentExplore(), 1);
+
+  PickFirstFree();
+  ExpectRefusal("footer/start", TextManager::Format("not_enough_resource", TextManager::Get("food")));
+  EXPECT_EQ(TopPopup(), "shop");
+  EXPECT_EQ(Held(Type::FOOD), 1);
+}
+
+TEST_F(PopupExploreTest, AnAutomaticTripCostsFoodAndATicket) {
+  Rules().ClearExplore(1, 1);
+  Rules().gameData->explorePointData[0]->dropItems = {{1, CheckPointType::COIN, "", 7, 100}};
+  Held(Type::AUTO_TICKET) = 1;
+  const int cost = OpenAndReadCost();
+  Held(Type::FOOD) = cost;
+  const int coins = Rules().GetPlayerData().coin;
+
+  Tap("ClickAutoExplore");
+  EXPECT_EQ(TopPopup(), "reward");
+  EXPECT_EQ(Held(Type::FOOD), 0);
+  EXPECT_EQ(Rules().GetPlayerData().coin, coins + 7 * Rules().GetExplorePointData(1)->firstMinDrop);
+  game->Back();
+  ExpectRefusal("ClickAutoExplore", TextManager::Get("not_enough_auto_ticket"));
+}
+
+}  // namespace
+}  // namespace vosk
