@@ -201,6 +201,8 @@ void ExploreManager::HealCharacter(Character& character) {
 }
 
 void ExploreManager::DeadCharacter(Character& character) {
+  // A kill zone kills without doing damage.
+  character.GetData()->currentData->currentHp = 0;
   CharacterManager::Instance().UpdateData(character.GetData());
   ++deadCharacterCount;
   if (state != State::RUNNING) return;

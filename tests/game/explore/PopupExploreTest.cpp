@@ -23,7 +23,7 @@ class PopupExploreTest : public GameTest {
     Tap("ClickExplore");
     return FindComponent<PopupExplore>()->CurrentNeedFood();
   }
-  void PickFirstFree() { Tap("rows/SurvivorCard"); }
+  void PickFirstFree() { Tap("rows/SurvivorCard_0"); }
   void ExpectRefusal(const std::string& control, const std::string& message) {
     Tap(control);
     EXPECT_TRUE(game->WaitUntil([&] { return game->Shows(message); })) << message;
@@ -37,7 +37,7 @@ TEST_F(PopupExploreTest, TheTripPaysItsFoodAndTakesThePartyInOrder) {
   EXPECT_LE(cost, 40) << "the first trip comes before the farm";
   Held(Type::FOOD) = cost + 3;
   for (int i = 0; i < 3; ++i) PickFirstFree();
-  Tap("slots/Seat");
+  Tap("slots/Seat_0");
   Tap("footer/start");
   ASSERT_TRUE(game->WaitUntil(ExploreManager::HasInstance));
   EXPECT_EQ(Rules().GetExploreCharacters(), (List<int>{102, 103}));

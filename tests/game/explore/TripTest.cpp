@@ -47,6 +47,7 @@ class TripTest : public GameTest {
     game->Wait(2);
   }
   void ReturnToTown() {
+    game->Wait(1);
     Tap("ClickTown");
     ASSERT_TRUE(game->WaitUntil([] { return Rules().CurrentScene() == GameManager::Scene::TOWN; }));
   }
@@ -226,8 +227,9 @@ TEST_F(TripTest, TriggersWakeTheirGroupAndSpawnersRefillIt) {
   SetOutAlone(4, {101});
   const auto spawner = Trip().Map().GetComponentInChildren<ExploreZombieSpawner>(true);
   const auto triggers = FindComponents<ExploreZombieSpawnTrigger>();
-  const auto trigger = *std::ranges::find_if(
-      triggers, [&](const auto& zone) { return std::to_string(zone->triggerId) == spawner->Object().Parent()->Name(); });
+  const auto trigger = *std::ranges::find_if(triggers, [&](const auto& zone) {
+    return std::to_string(zone->triggerId) == spawner->Object().Parent()->Name();
+  });
   const Vec2 start = Leader().Position();
   for (const float stay : {trigger->triggerTime - 0.1f, trigger->triggerTime + 0.1f}) {
     EXPECT_FALSE(spawner->IsActive());
