@@ -9,6 +9,11 @@
 #include "game/units/Character.h"
 
 namespace vosk {
+namespace {
+
+constexpr float kLeastProgress = 0.2f;  // the share of a step that still looks like walking
+
+}  // namespace
 
 COMPONENT(CharacterMove, Component) {
   SETTINGS(isDebug, defaultSpeed, hitCollider, hitLayer, hitGap, hitDistance, horizontalHitNum, verticalHitNum);
@@ -89,6 +94,12 @@ void CharacterMove::OnFrame() {
   Vec2 position = Position() + step;
   if (character->isBattle && GameManager::Instance().CurrentScene() == GameManager::Scene::TOWN) {
     position = BattleManager::Instance().playerMovingBoundary.ClosestPoint(position);
+    // Held back at the edge, it stands and faces its target instead of walking on the spot.
+    if (Distance(position, Position()) < step.Length() * kLeastProgress) {
+      SetPosition(position);
+      character->SetState(Character::State::IDLE, position, currentTarget);
+      return;
+    }
   }
   SetPosition(position);
   // A unit that has got nowhere has no heading, and keeps facing as it does.

@@ -1,0 +1,196 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "BattleFixture.h"
+#include "game/battle/DeployManager.h"
+#include "game/battle/ReplayManager.h"
+#include "game/foundation/RecordJson.h"
+
+namespace vosk {
+namespace {
+
+class WaveTest : public BattleFixture {};
+
+int CountObjects(const SceneObject& object) {
+  int count = 1;
+  for (int i = 0; i < object.ChildCount(); ++i) count += CountObjects(object.Child(i));
+  return count;
+}
+
+TEST_F(WaveTest, TheFirstFourWinTheFirstWaveAndItIsSaved) {
+  EnterTown();
+  const int zombies = GameManager::Instance().GetZombieWaveData()->TotalCount();
+  const int coins = Record().coin;
+  OpenLine();
+  StartWave();
+  FinishWave();
+  EXPECT_EQ(Record().comulativeKills, zombies);
+  Tap("ClickTown");
+  EXPECT_GT(Record().coin, coins);
+
+  EnterTown();
+  EXPECT_EQ(Record().clearWaves, 1);
+  EXPECT_EQ(Record().currentWaves, 2);
+}
+
+TEST_F(WaveTest, ALostWaveIsRepairedAndFoughtAgain) {
+  EnterRichTown();
+  Record().currentWaves = 90;
+  OpenLine();
+  PlaceNew(311, "3_3");
+  StartWave();
+  FinishWave();
+  EXPECT_EQ(Record().clearWaves, 11);
+  EXPECT_FALSE(Battle().townBarricade->Alive());
+  ASSERT_FALSE(UnitOn("3_3")->Alive());
+  ASSERT_GT(DeployManager::Instance().GetDeadCharacterCount(), 0);
+
+  const int kits = Held(Resource::Type::REPAIR_KIT);
+  Tap("ClickRepair");
+  game->Wait(2);
+  EXPECT_EQ(Held(Resource::Type::REPAIR_KIT), kits - 1);
+  EXPECT_TRUE(Zombies().currentZombies.empty());
+  EXPECT_TRUE(Battle().townBarricade->Alive());
+  EXPECT_EQ(DeployManager::Instance().GetCharacterCount(), 6);
+  EXPECT_FALSE(DeployManager::Instance().IsDestroyedDeploy());
+
+  StartQuietWave();
+  const Ref<Character> target = Dummy({12, -0.24f});
+  game->Wait(1);
+  EXPECT_GT(Lost(*target), 0) << "the repaired turret fires again";
+}
+
+TEST_F(WaveTest, TheSameSeedGivesTheSameRecord) {
+  const auto play = [&] {
+    const TemporaryFolder folder;
+    options.dataFolder = folder.Path();
+    EnterRichTown();
+    OpenLine();
+    StartWave();
+    game->Wait(15);
+    Tap("air_drop");
+    FinishWave();
+    const auto record = game->State()["record"];
+    game.reset();
+    return record;
+  };
+  options.seed = 7;
+  options.now = "2030-01-31T12:00:00";
+  EXPECT_EQ(play(), play());
+}
+
+TEST_F(WaveTest, TwentyWavesLeaveTheObjectCountFlat) {
+  EnterRichTown();
+  OpenLine();
+  PlaceNew(321, "3_3");
+  int settled = 0;
+  for (int round = 1; round <= 20; ++round) {
+    StartQuietWave();
+    for (const Ref<Character>& survivor : DeployManager::Instance().GetCharacters()) survivor->BattleMode(true);
+    Battle().Skill(round % 2 ? SkillType::AIR_DROP : SkillType::PIG);
+    for (const char* kind : {"zombie_normal", "zombie_land", "zombie_explode", "zombie_F"}) Spawn(kind, {11, 0});
+    Zombies().remainZombieCount = 4;
+    FinishWave();
+    DeployManager::Instance().Repair();
+    Tap("ClickTown");
+    game->Wait(1.5);
+    ClosePopups();
+    OpenLine();
+    if (round == 10) settled = CountObjects(SceneRoot());
+  }
+  // A pool may still meet a new peak; a leak would add a unit's eight objects with every wave.
+  EXPECT_LT(CountObjects(SceneRoot()), settled + 60);
+}
+
+TEST_F(WaveTest, EachKindOfTheRowComesWithinItsDuration) {
+  EnterRichTown();
+  Record().currentWaves = 40;
+  const auto wave = GameManager::Instance().GetZombieWaveData();
+  OpenLine();
+  StartWave();
+  std::map<std::string, int> seen;
+  for (int step = 0; step < (wave->duration + 2) * 2; ++step) {
+    game->Wait(0.5);
+    for (const Ref<Character>& zombie : Zombies().currentZombies) ++seen[zombie->GetData()->modelData->path];
+    Zombies().Init();
+  }
+  for (const auto& [path, count] : wave->Counts()) EXPECT_EQ(seen[path], count) << path;
+}
+
+TEST_F(WaveTest, SummonedAndRevivedZombiesAreNoKills) {
+  StageQuietWave();
+  const int remaining = Zombies().remainZombieCount;
+  Kill(*Spawn("zombie_G", {13, 2}));
+  game->Wait(3);
+  ASSERT_EQ(Zombies().currentZombies.Count(), 1);
+  const Ref<Character> revived = Zombies().currentZombies.front();
+  EXPECT_EQ(revived->GetData()->id, ZombieManager::kUncountedZombie);
+
+  Kill(*revived);
+  game->Wait(2);
+  EXPECT_EQ(Zombies().remainZombieCount, remaining - 1);
+  EXPECT_EQ(Record().comulativeKills, 1);
+}
+
+TEST_F(WaveTest, TwoZombiesAtTheEdgeEndTheWaveOnce) {
+  StageQuietWave();
+  Dummy({6, 1});
+  Dummy({6, -1});
+  game->Wait(1);
+  EXPECT_FALSE(Battle().isStartGame);
+  game->Quit();
+
+  std::ifstream events(dataFolder.Path() + "/analytics.jsonl");
+  int ends = 0;
+  for (std::string line; std::getline(events, line);) ends += line.find("EndBattle") != std::string::npos;
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(WaveTest, TheChosenSpeedOutlastsAPauseAndTheWave) {
+  StageQuietWave();
+  Tap("ClickGameSpeed");
+  const int before = Battle().battleTime;
+  game->Wait(2);
+  EXPECT_NEAR(Battle().battleTime - before, 4, 1);
+  Tap("ClickOption");
+  EXPECT_EQ(Time::Scale(), 0);
+  ClosePopups();
+  EXPECT_EQ(Time::Scale(), 2);
+
+  Battle().ClearWave();
+  EXPECT_EQ(Time::Scale(), 1);
+  Tap("ClickTown");
+  game->Wait(1.5);
+  ClosePopups();
+  OpenLine();
+  StartWave();
+  EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(WaveTest, TheRecorderWritesWhatWasPickedAndExistsOnlyWhenSet) {
+  EnterRichTown();
+  EXPECT_FALSE(ReplayManager::HasInstance());
+
+  EnterRichTown({"waveRecorder=true"});
+  OpenLine();
+  StartQuietWave();
+  ReplayManager& recorder = ReplayManager::Instance();
+  recorder.StartRecording();
+  game->Wait(1);
+  recorder.AddZombie(201);
+  game->Wait(1.5);
+  recorder.AddZombie(203);
+  Battle().FailWave(true);
+
+  std::ifstream file(dataFolder.Path() + "/Replay/Wave_0012.json");
+  WaveData wave;
+  FromJson(std::string(std::istreambuf_iterator<char>(file), {}), wave);
+  ASSERT_EQ(wave.waveData.Count(), 2);
+  EXPECT_EQ(wave.waveData[0].time, 0);
+  EXPECT_NEAR(wave.waveData[1].time, 1.5, 0.03);
+  EXPECT_EQ(wave.waveData[1].enemyId, 203);
+  EXPECT_EQ(Record().currentWaves, 13);
+}
+
+}  // namespace
+}  // namespace vosk
