@@ -40,6 +40,13 @@ void Replay(UI2DSpriteAnimation& ani) {
   ani.Play();
 }
 
+// An intro goes on behind the pause screen, and must not let a second one open over it.
+bool IsPauseOpen() {
+  return std::ranges::any_of(PopupManager::Instance().CurrentPopups(), [](const Ref<Popup>& popup) {
+    return popup->Object().Name() == "pause" && !popup->IsClosing();
+  });
+}
+
 void TestSelectZombie(const std::shared_ptr<CharacterData>& data) {
   BattleManager::Instance().zombieManager->SpawnZombie(data);
   if (ReplayManager::HasInstance()) ReplayManager::Instance().AddZombie(data->id);
@@ -138,9 +145,10 @@ void GameUIManager::ExploreStart() {
   PlayIntro(*exploreStartBgImage, *exploreStartAni, *exploreStartText,
             TextManager::Format("current_explore_state", area), [this] {
               exploreCheckPointObj->SetActive(true);
-              isPauseReady = true;
+              isPauseReady = !IsPauseOpen();
             });
-  for (const auto& object : {resourceFrameObj, battleButton, battleButtonObj, shopButton, townButton, exploreButton}) {
+  for (const auto& object :
+       {resourceFrameObj, battleButton, battleButtonObj, shopButton, townButton, exploreButton, townStateRightObj}) {
     object->SetActive(false);
   }
   exploreButtonObj->SetActive(true);
@@ -191,7 +199,7 @@ void GameUIManager::FinishBattleIntro() {
     ShowUI(RIGHT, true);
   }
   battleGaugeObj->SetActive(true);
-  isPauseReady = true;
+  isPauseReady = !IsPauseOpen();
 
   if (TutorialManager& tutorial = TutorialManager::Instance(); tutorial.isTutorial) {
     tutorial.AllDisableInteration();
@@ -202,7 +210,9 @@ void GameUIManager::FinishBattleIntro() {
 
 Routine GameUIManager::ShowDragTutorial() {
   co_await Seconds(kDragHintDelay);
-  PopupManager::Instance().Open<PopupTutorial>("popupTutorial")->SetData(GameManager::Instance().battleDragTutorialDatas);
+  PopupManager::Instance()
+      .Open<PopupTutorial>("popupTutorial")
+      ->SetData(GameManager::Instance().battleDragTutorialDatas);
 }
 
 void GameUIManager::Blink() {

@@ -1,9 +1,7 @@
 #include "PresentationTest.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Ui.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ZombieManager.h"
-#include "game/foundation/TextManager.h"
 #include "game/presentation/RewardItem.h"
 #include "game/units/Character.h"
 #include "game/units/HPObject.h"
@@ -127,6 +125,21 @@ TEST_F(HudTest, TheOptionButtonPausesAWaveAndOtherwiseOpensTheOptionsAlone) {
   StartWave();
   Tap("ClickOption");
   EXPECT_EQ(OpenPopups(), Names{"pause"});
+}
+
+TEST_F(HudTest, APauseDuringTheIntroIsNotPausedAgain) {
+  EnterTown();
+  Record().dragTutorial = true;
+  Tap("ClickBattle");
+  Tap("ClickBattle");
+  game->Back();
+  game->Wait(2);
+  game->Pause();
+  game->Resume();
+  EXPECT_EQ(OpenPopups(), Names{"pause"});
+  ClosePopups();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Hud().isPauseReady);
 }
 
 TEST_F(HudTest, AnEarlierDayCanBeChosenOnTheLine) {

@@ -9,7 +9,7 @@ namespace vosk {
 
 namespace {
 
-class MarkerTest : public PresentationTest {
+class IndicatorTest : public PresentationTest {
  protected:
   void SetUp() override {
     EnterTown();
@@ -27,7 +27,7 @@ class MarkerTest : public PresentationTest {
   Ref<SceneObject> target;
 };
 
-TEST_F(MarkerTest, FollowsItsTargetAndPointsAtItFromTheEdge) {
+TEST_F(IndicatorTest, FollowsItsTargetAndPointsAtItFromTheEdge) {
   game->Resize({1080, 2400});
   game->Wait(1);
   const auto marker =
@@ -48,7 +48,7 @@ TEST_F(MarkerTest, FollowsItsTargetAndPointsAtItFromTheEdge) {
   EXPECT_TRUE(marker->IsActive());
 }
 
-TEST_F(MarkerTest, WorldMarkersLieBelowTheHudAndOthersOnTop) {
+TEST_F(IndicatorTest, WorldMarkersLieBelowTheHudAndOthersOnTop) {
   const Ref<Indicator> marker = Hud().GetIndicator("arrow");
   marker->SetTarget(target, Popups().popupCamera);
   EXPECT_EQ(marker->Object().SiblingIndex(), Popups().Object().ChildCount() - 1);
@@ -56,7 +56,7 @@ TEST_F(MarkerTest, WorldMarkersLieBelowTheHudAndOthersOnTop) {
   EXPECT_EQ(marker->Object().SiblingIndex(), Hud().Object().SiblingIndex() - 1);
 }
 
-TEST_F(MarkerTest, LivesOnGameTimeAndReturnsToThePoolOnce) {
+TEST_F(IndicatorTest, LivesOnGameTimeAndReturnsToThePoolOnce) {
   const Ref<Indicator> marker = Hud().GetIndicator("cri");
   marker->SetTarget(Vec2{}, Camera::Main());
   Time::SetScale(0);
@@ -71,7 +71,7 @@ TEST_F(MarkerTest, LivesOnGameTimeAndReturnsToThePoolOnce) {
   EXPECT_NE(Hud().GetIndicator("cri"), marker);
 }
 
-TEST_F(MarkerTest, ARingFillsAndLeavesTheClosingToItsOwner) {
+TEST_F(IndicatorTest, ARingFillsAndLeavesTheClosingToItsOwner) {
   const auto ring = Hud().GetIndicator<TimeIndicator>("reloading");
   ring->SetTarget(target, Camera::Main());
   ring->SetTime(3);
@@ -81,7 +81,7 @@ TEST_F(MarkerTest, ARingFillsAndLeavesTheClosingToItsOwner) {
   EXPECT_TRUE(ring->IsActive());
 }
 
-TEST_F(MarkerTest, AFlightIsCreditedExactlyOnceHoweverItEnds) {
+TEST_F(IndicatorTest, AFlightIsCreditedExactlyOnceHoweverItEnds) {
   const std::pair<const char*, Action> endings[] = {
       {"arrival", [] {}},
       {"reset", [] { Hud().ResetCurrentIndicators(); }},
@@ -110,7 +110,7 @@ TEST_F(MarkerTest, AFlightIsCreditedExactlyOnceHoweverItEnds) {
   }
 }
 
-TEST_F(MarkerTest, GivingBackTheCoinsCountsThoseStillInTheAir) {
+TEST_F(IndicatorTest, GivingBackTheCoinsCountsThoseStillInTheAir) {
   Record().coin = 0;
   Hud().ChargeCoin(target);
   Hud().ReturnGetCoin();
@@ -119,14 +119,14 @@ TEST_F(MarkerTest, GivingBackTheCoinsCountsThoseStillInTheAir) {
   EXPECT_FALSE(Popups().HasPopup());
 }
 
-TEST_F(MarkerTest, APlainTrackerComesInFromTheEdge) {
+TEST_F(IndicatorTest, APlainTrackerComesInFromTheEdge) {
   const auto tracker = Make<IndicatorObject>("IndicatorObject: {spriteSize: [30, 30]}");
   tracker->SetTarget(target, Camera::Main());
   MoveTarget({500, 100});
   EXPECT_LT(Distance(tracker->Object().LocalPosition(), {290, 100}), 1);
 }
 
-TEST_F(MarkerTest, AChatBubbleFinishesItsTextOnTheFirstTapAndHidesByItself) {
+TEST_F(IndicatorTest, AChatBubbleFinishesItsTextOnTheFirstTapAndHidesByItself) {
   const auto chat = Make<ChatObject>("Text: {}\nChatObject: {messageLabel: .}");
   int calls = 0;
   chat->SetMessage("over here", [&] { ++calls; });
@@ -140,7 +140,7 @@ TEST_F(MarkerTest, AChatBubbleFinishesItsTextOnTheFirstTapAndHidesByItself) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST_F(MarkerTest, ATooltipCanShowTheNextFromItsCompletion) {
+TEST_F(IndicatorTest, ATooltipCanShowTheNextFromItsCompletion) {
   const auto tooltip = Make<MessageTooltip>(R"(
 Text: {}
 MessageTooltip: {messageText1: ., tweener: .}
