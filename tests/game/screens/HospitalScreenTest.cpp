@@ -1,0 +1,104 @@
+#include "game/screens/BuildingScreenTest.h"
+#include "game/screens/PopupCoinComplete.h"
+
+namespace vosk {
+namespace {
+
+// Its hospital has two beds.
+class HospitalScreenTest : public BuildingScreenTest {
+ protected:
+  void OpenWithWounded(std::initializer_list<int> ids) {
+    for (const int id : ids) Survivor(id).currentHp = 1;
+    OpenScreen(Type::HOSPITAL);
+  }
+  void Treat(const std::string& how) {
+    Tap("wounded/list/view/rows/SurvivorCard_0");
+    Tap(how);
+  }
+  static bool IsWell(int id) { return Survivor(id).currentHp == CharacterManager::Instance().GetData(id)->statData.hp; }
+};
+
+TEST_F(HospitalScreenTest, BedsCostFoodAndTheRestQueueForNothing) {
+  OpenWithWounded({101, 102, 103, 104});
+  EXPECT_TRUE(game->Shows("Lv." + std::to_string(Buildings().GetBedSlotLevel(2))));
+  for (int i = 0; i < 4; ++i) Treat("HealTime");
+  EXPECT_EQ(Game().GetResource(Stock::FOOD), 2000 - Buildings().GetBedUseFood(0) - Buildings().GetBedUseFood(1));
+  EXPECT_EQ(Record().healWaitCharacters, (List<int>{103, 104}));
+
+  Tap("queue/list/view/rows/SurvivorCard_2");
+  Tap("queue/list/view/rows/SurvivorCard_0");
+  EXPECT_EQ(Record().healWaitCharacters, List<int>{104});
+
+  ComeBack(DateTime::kDay);
+  OpenScreen(Type::HOSPITAL);
+  EXPECT_EQ(Popups(), Names{"hospital"}) << "the first draw reports nothing";
+  EXPECT_TRUE(IsWell(101) && IsWell(102) && IsWell(104));
+  EXPECT_FALSE(IsWell(103));
+}
+
+TEST_F(HospitalScreenTest, TheLastHealClosesTheScreenOnlyWhenNobodyIsLeftToTreat) {
+  for (const int id : {101, 102}) Survivor(id).currentHp -= 2;
+  OpenScreen(Type::HOSPITAL);
+  Treat("HealTime");
+  ASSERT_TRUE(game->WaitUntil([] { return IsWell(101); }, 60));
+  EXPECT_EQ(Popups(), Names{"hospital"});
+  Treat("HealTime");
+  ASSERT_TRUE(game->WaitUntil([] { return IsWell(102); }, 60));
+  game->Wait(3);
+  EXPECT_EQ(Popups(), Names{"message"});
+  EXPECT_TRUE(ShowsText("complete_heal"));
+}
+
+TEST_F(HospitalScreenTest, TreatmentNeedsFoodOrAPack) {
+  Record().hasResources = {{Stock::HP_PACK, 1}};
+  OpenWithWounded({101, 102});
+  Treat("HealTime");
+  EXPECT_TRUE(Hears(TextManager::Format("not_enough_resource", "Food")));
+  EXPECT_FALSE(Game().IsHealCharacter(101));
+  Treat("HealItem");
+  EXPECT_TRUE(IsWell(101));
+  Treat("HealItem");
+  EXPECT_FALSE(IsWell(102));
+  EXPECT_EQ(Game().GetResource(Stock::HP_PACK), 0);
+
+  ASSERT_TRUE(game->CanTap("CloseAskObj"));
+  ClosePopups();
+  OpenScreen(Type::HOSPITAL);
+  EXPECT_FALSE(game->CanTap("CloseAskObj"));
+}
+
+TEST_F(HospitalScreenTest, CoinsHealTheBedsAndTheQueueAtOnce) {
+  OpenWithWounded({101, 102, 103});
+  Tap("ClickCoinComplete");
+  EXPECT_EQ(Popups(), Names{"hospital"}) << "no bed is taken";
+  for (int i = 0; i < 3; ++i) Treat("HealTime");
+
+  Record().coin = 0;
+  Tap("ClickCoinComplete");
+  Tap("ClickYes");
+  EXPECT_TRUE(ShowsText("not_enough_coin"));
+  Tap("Close");
+
+  Record().coin = 5000;
+  Tap("ClickCoinComplete");
+  const int cost = Buildings().GetCoinCompleteCost(Game().GetHealTotalTime());
+  Tap("ClickYes");
+  EXPECT_EQ(Record().coin, 5000 - cost);
+  EXPECT_TRUE(IsWell(101) && IsWell(103));
+  EXPECT_EQ(Popups(), Names{"message"});
+  EXPECT_TRUE(ShowsText("complete_heal"));
+  Tap("Close");
+  EXPECT_EQ(Popups(), Names{});
+}
+
+TEST_F(HospitalScreenTest, TheOfferForOnePatientChargesAndHealsNothing) {
+  Survivor(101).currentHp = 1;
+  PopupManager::Instance().Open<PopupCoinComplete>("coin_complete")->SetData(CharacterManager::Instance().GetData(101));
+  Tap("ClickCoinComplete");
+  EXPECT_EQ(Popups(), Names{});
+  EXPECT_EQ(Record().coin, 5000);
+  EXPECT_FALSE(IsWell(101));
+}
+
+}  // namespace
+}  // namespace vosk
