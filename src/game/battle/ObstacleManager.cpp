@@ -146,7 +146,8 @@ void ObstacleManager::SellMechanicItem(Item data) {
   const auto answer = [this, data, price](bool yes) {
     if (!yes || !Owns(data)) return;
     GiveUp(data);
-    PopupManager::Instance().UpdateCurrentPopup();
+    // The closing question is still on top of the screen that lists the item.
+    PopupManager::Instance().UpdateAllPopup();
     GameManager& game = GameManager::Instance();
     game.ChargeCoin(price);
     game.gameUIManager->UpdateState(game.GetPlayerData());

@@ -75,7 +75,8 @@ void Assign(PlayerData& record, Building::Data& data, const SharedList<Character
   for (const auto& survivor : survivors) {
     if (!survivor || !survivor->currentData) continue;
     (*survivor->currentData).*job = data.id;
-    data.currentData->workCharacters.push_back(survivor->id);
+    List<int>& crew = data.currentData->workCharacters;
+    if (!crew.Contains(survivor->id)) crew.push_back(survivor->id);
     LeaveLine(record, survivor->id);
   }
 }

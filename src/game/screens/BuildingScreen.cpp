@@ -20,8 +20,8 @@ std::string LevelLabel(int level) { return "Lv." + std::to_string(level); }
 std::string ResourceName(Resource::Type type) { return TextManager::Get(Util::ToLower(std::string(EnumName(type)))); }
 
 std::string NeedHigherHqText() {
-  const auto& row = BuildingManager::Instance().GetData(Building::Type::HQ)->currentLevelData;
-  return TextManager::Format("not_enough_hq_level", (row ? row->level : 0) + 1);
+  const int level = BuildingManager::Instance().GetData(Building::Type::HQ)->currentData->EffectiveLevel();
+  return TextManager::Format("not_enough_hq_level", level + 1);
 }
 
 std::string ShortfallText(std::initializer_list<ResourcePrice> prices) {
@@ -57,9 +57,9 @@ void BuildingScreen::AllowUpgrade(bool allowed) {
 bool BuildingScreen::IsUpgrading() const { return buildingData->currentData->state == Building::State::BUILDING; }
 
 std::string BuildingScreen::UpgradeRefusal() const {
-  if (!buildingData->nextLevelData) return TextManager::Get("need_update");
   // A second order would pay for the same level again and start its clock over.
   if (IsUpgrading()) return TextManager::Get("already_upgrading");
+  if (!buildingData->nextLevelData) return TextManager::Get("need_update");
   return UpgradeCondition();
 }
 

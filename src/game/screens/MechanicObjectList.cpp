@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/ObstacleManager.h"
 #include "game/foundation/TextManager.h"
+#include "game/presentation/PopupManager.h"
 #include "game/presentation/UI2DSpriteAnimation.h"
 #include "game/rules/GameManager.h"
 #include "game/screens/BuildingScreen.h"
@@ -30,6 +31,7 @@ void MechanicObjectListItem::ClickItem() {
   GameManager& game = GameManager::Instance();
   if (!game.IsCheat(Cheat::Type::ALL_MECHANIC_CHARGE)) return ListItem::ClickItem();
   game.ChargeObstacle(data->id);
+  PopupManager::Instance().UpdateCurrentPopup();
 }
 
 bool IsLockedInFactory(const ObstacleModelData& model) {

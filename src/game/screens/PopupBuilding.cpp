@@ -23,6 +23,17 @@ COMPONENT(PopupBuilding, Popup) {
   HANDLERS(ClickBuild);
 }
 
+namespace {
+
+// A building takes no taps while a popup is still on its way out.
+Routine TapOnceUncovered(Ref<BuildingObject> building) {
+  const PopupManager& popups = PopupManager::Instance();
+  while (popups.HasPopup() && popups.GetCurrentPopup()->IsClosing()) co_await NextFrame();
+  building->ClickEvent();
+}
+
+}  // namespace
+
 void PopupBuilding::SetData(std::shared_ptr<Building::Data> data) {
   buildingData = std::move(data);
   UpdatePopup();
@@ -118,7 +129,7 @@ void PopupBuilding::LeadOn(bool resourceShort) {
   const Ref<BuildingObject> required = BuildingManager::Instance().GetData(buildingData->nextLevelData->requireBuildingType)->obj;
   Close();
   TownManager::Instance().SetTargetCamera(&required->Object());
-  required->ClickEvent();
+  required->Start(TapOnceUncovered(required));
 }
 
 }  // namespace vosk

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/content/Describe.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/battle/DeployObstacleList.h"
 #include "game/battle/ObstacleManager.h"
@@ -44,6 +45,7 @@ void PopupBuildingFactory::SetData(std::shared_ptr<Building::Data> data) {
   mechanicList->UpdateList(families);
   mechanicList->SetEvent(Bind(this, &PopupBuildingFactory::SelectObstacle));
   mechanicList->Focus(0);
+  mechanicList->GetComponent<ScrollView>()->SetHorizontalPosition(0);
   currentObstacleData = families.front();
   UpdatePopup();
   AllowUpgrade(BuildingManager::Instance().UpgradeAvailable(data->currentData->level));

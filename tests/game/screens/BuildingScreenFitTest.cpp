@@ -1,6 +1,7 @@
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/PopupBuilding.h"
 #include "game/screens/PopupBuildingProduct.h"
+#include "game/screens/PopupLevelup.h"
 
 namespace vosk {
 namespace {
@@ -25,7 +26,6 @@ class BuildingScreenFitTest : public BuildingScreenTest {
 
   void Check(const std::string& name) {
     game->Wait(0.5);
-    if (const char* dir = getenv("SHOTS")) { static int n = 0; game->Shot(Util::Format("{0}/{1:D3}.png", dir, n++)); } //SHOT
     EXPECT_EQ(game->State()["clipped"], nlohmann::ordered_json::array()) << name;
     for (const std::string& text : game->Texts()) EXPECT_EQ(text.find_first_of("_{"), std::string::npos) << name << ": " << text;
   }
@@ -51,11 +51,17 @@ class BuildingScreenFitTest : public BuildingScreenTest {
     popups.Open<PopupBuildingProduct>("building_product")->SetData(Buildings().GetData(Type::SAWMILL));
     Check("production");
     popups.CloseAll();
+    if (!full) return;
+
+    const auto survivor = CharacterManager::Instance().GetData(111);
+    popups.Open<PopupLevelup>("levelup")->SetData(survivor->statData, survivor);
+    game->Wait(2);
+    Check("levelup");
+    popups.CloseAll();
   }
 };
 
 TEST_F(BuildingScreenFitTest, NoTextIsCutOffOrRawInEitherLanguage) {
-  if (const char* s = getenv("W")) game->Resize({(float)atoi(s), (float)atoi(getenv("H"))}); //SHOT
   StandAll(1);
   for (const bool full : {false, true}) {
     if (full) FillTown();

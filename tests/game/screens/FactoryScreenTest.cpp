@@ -47,12 +47,12 @@ TEST_F(FactoryScreenTest, ResearchIsPaidForAndTheNextVisitOffersTheNextLevel) {
 TEST_F(FactoryScreenTest, EachRefusalSaysWhyAndOrdersNothing) {
   Record().researchObjects = {{"turret_gun", 1}, {"turret_mortar", 5}};
   Stand(Type::FACTORY, 1);
-  Record().hasResources[Stock::IRON] = 0;
+  Record().hasResources[Stock::WOOD] = 0;
   Game().defaultWorker = 0;
   const std::pair<int, std::string> cases[] = {
       {421, TextManager::Format("require_factory_level", 2)},
       {311, TextManager::Format("require_factory_level", 5)},
-      {411, "\n" + TextManager::Format("not_enough_resource", "Iron") + "\n" + TextManager::Get("not_enough_worker")},
+      {411, TextManager::Format("not_enough_resource", "Wood") + "\n" + TextManager::Get("not_enough_worker")},
   };
   OpenScreen(Type::FACTORY);
   for (const auto& [id, refusal] : cases) {

@@ -9,6 +9,7 @@ class HeadquartersScreenTest : public BuildingScreenTest {
   static void Train(int id, int level) {
     CharacterCurrentData& saved = Survivor(id);
     saved.level = level;
+    saved.levelItems.resize(level - 1);
     saved.itemATK = saved.itemHP = saved.itemCRI = 1;
     ReloadRoster();
   }
@@ -99,6 +100,7 @@ TEST_F(HeadquartersScreenTest, ThePickerGoesWithoutAChoiceAndAFilledSlotEmptiesA
 
 TEST_F(HeadquartersScreenTest, AFoundSurvivorIsEmployedForCoins) {
   Game().GetCharacter(*CharacterManager::Instance().GetData(105)->modelData);
+  ReloadRoster();
   OpenScreen(Type::HQ);
   Tap("SurvivorCard_4");
   EXPECT_FALSE(game->CanTap("ClickLevelup"));

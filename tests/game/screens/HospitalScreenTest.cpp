@@ -1,4 +1,6 @@
+#include "engine/ui/Text.h"
 #include "game/screens/BuildingScreenTest.h"
+#include "game/screens/CharacterBedList.h"
 #include "game/screens/PopupCoinComplete.h"
 
 namespace vosk {
@@ -89,6 +91,45 @@ TEST_F(HospitalScreenTest, CoinsHealTheBedsAndTheQueueAtOnce) {
   EXPECT_TRUE(ShowsText("complete_heal"));
   Tap("Close");
   EXPECT_EQ(Popups(), Names{});
+}
+
+TEST_F(HospitalScreenTest, AVideoShortensEveryHealAndThenHasToWait) {
+  Buildings().advertiseFastTime = 30;
+  OpenWithWounded({101, 102});
+  for (int i = 0; i < 2; ++i) Treat("HealTime");
+  const TimeStamp start = Record().bedDatas[1]->startTime;
+  for (int i = 0; i < 2; ++i) {
+    Tap("FastShowRewardVideo");
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("FastShowRewardVideo"); }, 40));
+    game->Wait(0.5);
+    EXPECT_EQ(Record().bedDatas[1]->startTime, start - 30);
+    EXPECT_FALSE(ShowsText("view_advertise"));
+  }
+}
+
+TEST_F(HospitalScreenTest, PatientRowsShowTheirPriceAndCountDown) {
+  Content::Get().AddTemplates(R"(
+Test/rows:
+  extends: Prefabs/UI/SurvivorCard
+  HealingCharacterListItem: {extends: CharacterListItem, healingRemainTime: time, remainTime: 2}
+  /time: {Text: {}}
+  /price: {Text: {}, Image: {}, CharacterHospitalItem: {bedImage: ., coinText: .}}
+)", "rows.yaml");
+  const Ref<SceneObject> rows = Instantiate("Test/rows", &PopupManager::Instance().Object());
+  const auto survivor = CharacterManager::Instance().GetData(101);
+  const auto price = rows->GetComponentInChildren<CharacterHospitalItem>();
+  price->SetData(survivor);
+  EXPECT_EQ(price->coinText->text, TextManager::Get("free"));
+  Survivor(101).currentHp = 1;
+  price->SetData(survivor);
+  EXPECT_EQ(Util::ParseInt(price->coinText->text), Buildings().GetCoinCompleteCost(Buildings().GetHealTotalTime(*survivor)));
+
+  const auto healing = rows->GetComponent<HealingCharacterListItem>();
+  healing->SetData(survivor);
+  game->Wait(1.5);
+  EXPECT_EQ(healing->healingRemainTime->text, "00:00:01");
+  game->Wait(1);
+  EXPECT_EQ(healing->healingRemainTime->text, TextManager::Get("complete"));
 }
 
 TEST_F(HospitalScreenTest, TheOfferForOnePatientChargesAndHealsNothing) {
