@@ -10,6 +10,7 @@
 #include "game/presentation/SoundManager.h"
 #include "game/rules/GameManager.h"
 #include "game/services/GPManager.h"
+#include "game/town/BuildingManager.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -75,6 +76,8 @@ void PopupOption::ClickLocaleEN() { ChooseLocale(Locale::EN); }
 void PopupOption::ChooseLocale(Locale locale) {
   Preferences::Get().SetInt(PrefsKey::LOCALE, locale == Locale::KOR ? 1 : 0);
   TextManager::Instance().ChangeLocale(locale);
+  // For their name tags.
+  BuildingManager::Instance().UpdateBuildings();
   CloseSelectLocale();
 }
 
