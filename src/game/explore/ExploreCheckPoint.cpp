@@ -39,6 +39,8 @@ void ExploreCheckPoint::PlaceSurvivor() {
   targetCharacter->SetID(std::to_string(survivor->id));
   targetCharacter->SetCharacterData(survivor);
   targetCharacter->ExploreWaitCharacter();
+  // Out of the fight until the truck, or zombies could kill whom the trip has to bring home.
+  targetCharacter->GetHPObj()->SetEnableCollider(false);
   targetCharacter->SetNightMode(true, nullptr);
 }
 

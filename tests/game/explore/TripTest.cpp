@@ -91,6 +91,16 @@ TEST_F(TripTest, ARescueIsBroughtHomeAndSpeaksInTown) {
   EXPECT_FALSE(Preferences::Get().HasKey(PrefsKey::CHARACTER_RESCUE));
 }
 
+TEST_F(TripTest, ZombiesCannotKillWhoeverWaitsForRescue) {
+  SetOutAlone(1, {101});
+  Character& captive = *SceneObject::Find("medic")->GetComponent<Character>();
+  Leader().GetHPObj()->Invincible(100);
+  Leader().SetPosition(captive.Position() - Vec2{3.5f, 0});
+  ExploreZombieManager::Instance().SummonZombie(210, 50, captive.Position(), 0);
+  game->Wait(6);
+  EXPECT_EQ(captive.GetHPObj()->GetHP(), 1);
+}
+
 TEST_F(TripTest, TheNextInLineTakesOverAndFinishesTheSearch) {
   SetOutAlone(2, {101, 102, 103});
   const auto point = FindComponent<ExploreCheckPoint>();
