@@ -1,0 +1,319 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Sprite.h"
+#include "game/foundation/RecordJson.h"
+#include "game/services/GPManager.h"
+#include "game/town/BuildingManager.h"
+#include "platform/Cipher.h"
+#include "platform/Http.h"
+#include "platform/Platform.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "support/TripPilot.h"
+
+namespace vosk {
+namespace {
+
+namespace fs = std::filesystem;
+
+const ServiceStatus kDown{ServiceStatus::kFailed, "the service is down"};
+
+// Tells the time to whoever asks `timeUrl`, gives `settings` for any other address, and never answers without them.
+struct FakeHttp : Http {
+  struct Request : HttpRequest {
+    const HttpResponse* Poll() override { return response ? &*response : nullptr; }
+    std::optional<HttpResponse> response;
+  };
+
+  std::unique_ptr<HttpRequest> Get(const std::string& url, float) override {
+    auto request = std::make_unique<Request>();
+    if (url == Content::Get().Setting("timeUrl").Text()) {
+      request->response = {.status = 200, .headers = {{"date", "Thu, 31 Jan 2030 12:00:00 GMT"}}};
+    } else if (settings) {
+      request->response = {.status = 200, .body = *settings};
+    }
+    return request;
+  }
+
+  std::optional<std::string> settings;
+};
+
+class GameServicesTest : public RecordTest {
+ protected:
+  void EnterSignedIn(const std::vector<std::string>& settings = {}) {
+    Json record = TownAt(5);
+    record["dailyCheckRewardLastDay"] = "2030_31";
+    EnterTownWith(record, settings);
+    SignIn();
+  }
+  void SignIn() {
+    for (const char* control : {"ClickOption", "ClickLogin", "Accept", "Close"}) Tap(control);
+  }
+  void OpenChooser() {
+    Tap("ClickOption");
+    Tap("ClickSave");
+  }
+  void SaveCopy(const std::string& outcome = "success_save_data") {
+    OpenChooser();
+    Tap("new");
+    EXPECT_TRUE(Says(outcome));
+    ClosePopups();
+  }
+  void RestoreLatest(const std::string& outcome = "success_load_data") {
+    OpenChooser();
+    Tap("restore");
+    EXPECT_TRUE(Says(outcome));
+    ClosePopups();
+  }
+  void TapTitleOnline(std::optional<std::string> remoteSettings = {}) {
+    adjustPlatform = [remoteSettings](Platform& platform) {
+      auto http = std::make_unique<FakeHttp>();
+      http->settings = remoteSettings;
+      platform.http = std::move(http);
+    };
+    Launch({"NOCONNECT=false", "remoteSettingsUrl=https://example.com/settings"});
+    Tap("ClickTitle");
+  }
+  bool ReachesTown() {
+    return game->WaitUntil([] { return Rules().CurrentScene() == GameManager::Scene::TOWN; }, 5);
+  }
+  fs::path Snapshots() const { return fs::path(dataFolder.Path()) / "snapshots"; }
+  static auto& Scheduled() { return static_cast<SimulatedNotifications&>(*Platform::Get().notifications).scheduled; }
+};
+
+TEST_F(GameServicesTest, TheTitleAsksToSignInOnceWhateverTheAnswer) {
+  for (const bool accept : {true, false}) {
+    SCOPED_TRACE(accept);
+    options.dataFolder = dataFolder.Path() + (accept ? "/yes" : "/no");
+    TapTitleOnline();
+    EXPECT_FALSE(ReachesTown());
+    Tap(accept ? "accept" : "decline");
+    EXPECT_TRUE(ReachesTown());
+
+    TapTitleOnline();
+    EXPECT_TRUE(ReachesTown());
+    EXPECT_EQ(GPManager::Instance().IsLoginGMS(), accept);
+  }
+}
+
+TEST_F(GameServicesTest, RemoteSettingsMayNameTheClientButNeverHoldTheGameUp) {
+  const std::pair<std::optional<std::string>, bool> cases[] = {
+      {R"({"ClientID": "remote"})", true}, {"<html>{", false}, {"[1]", false}, {std::nullopt, false}};
+  for (const auto& [answer, replaces] : cases) {
+    SCOPED_TRACE(answer.value_or("no answer"));
+    TapTitleOnline(answer);
+    if (game->CanTap("decline")) Tap("decline");
+    EXPECT_TRUE(ReachesTown());
+    EXPECT_EQ(GPManager::Instance().clientId == "remote", replaces);
+  }
+}
+
+TEST_F(GameServicesTest, TheOptionsFollowTheAccountAndTheBackKeyClosesOnlyTheSheet) {
+  EnterTown();
+  Tap("ClickOption");
+  Tap("ClickLogin");
+  game->Back();
+  game->Wait(1);
+  EXPECT_EQ(Popups(), Json{"option"});
+  EXPECT_FALSE(Preferences::Get().HasKey(PrefsKey::GMS_LOGIN_SKIP));
+  for (const char* control : {"ClickLogin", "Accept", "ClickLogout", "Close"}) Tap(control);
+
+  for (const std::string button : {"ClickAchievements", "ClickLeaderboards", "ClickSave"}) {
+    if (button == "ClickSave") Tap("ClickOption");
+    Tap(button);
+    EXPECT_TRUE(Says("sheet_profile")) << button;
+    Tap("decline");
+  }
+}
+
+TEST_F(GameServicesTest, ACopyIsRestoredAndPlayGoesOnInIt) {
+  EnterSignedIn();
+  Record().coin = 4321;
+  SaveCopy();
+  const Json file = Json::parse(std::ifstream(Snapshots() / "Vosk_1.snapshot"));
+  EXPECT_EQ(file["progressValue"], 1);
+  EXPECT_GT(Record().playTime, 0);
+  EXPECT_EQ(file["playedTime"], Record().playTime * 1000);
+  EXPECT_EQ(Graphics::Get().LoadPicture(Snapshots() / "Vosk_1.png")->size, (Vec2{288, 512}));
+
+  Record().coin = 1;
+  OpenChooser();
+  Tap("Cancel");
+  EXPECT_EQ(Record().coin, 1);
+  RestoreLatest();
+  EXPECT_TRUE(game->Shows("4,321"));
+  BuildingManager::Instance().GetData(Building::Type::HQ)->currentData->level = 6;
+  ComeBack();
+  EXPECT_EQ(std::pair(Record().coin, Record().buildingDatas.at(1)->level), std::pair(4321, 6));
+}
+
+TEST_F(GameServicesTest, ASharedFolderCarriesCopiesAndNoMachineWritesOverAnothers) {
+  const TemporaryFolder synced;
+  const std::vector<std::string> settings{"snapshotFolder=" + synced.Path()};
+  EnterSignedIn(settings);
+  Record().coin = 4321;
+  Record().playTime = 9000;
+  SaveCopy();
+
+  options.dataFolder = dataFolder.Path() + "/second";
+  EnterTown(settings);
+  SignIn();
+  RestoreLatest();
+  EXPECT_EQ(Record().coin, 4321);
+  Record().coin = 2;
+  Record().playTime = 0;
+  SaveCopy();
+
+  options.dataFolder = dataFolder.Path() + "/third";
+  Launch(settings);
+  GPManager::Instance().LoadSnapshot();
+  EXPECT_TRUE(ReachesTown());
+  EXPECT_EQ(Record().coin, 4321) << "the copy that was played longest";
+}
+
+TEST_F(GameServicesTest, ABadCopyCostsNothing) {
+  EnterSignedIn();
+  SaveCopy();
+  std::ofstream(Snapshots() / "Vosk_1.png") << "no picture";
+  const fs::path file = Snapshots() / "Vosk_1.snapshot";
+  const Json whole = Json::parse(std::ifstream(file));
+  const auto holding = [&](const std::string& contents) {
+    Json changed = whole;
+    changed["contents"] = contents;
+    return changed.dump();
+  };
+  const std::string foreign = Cipher::ToBase64(Cipher::Encrypt(ToJson(Record()), "Another-game-another-key"));
+  const auto running = Rules().playerData;
+  for (const std::string& text : {std::string(), whole.dump().substr(0, 300), std::string("[]"), holding(""),
+                                  holding(foreign), holding(Util::Encrypt("null")), holding(Util::Encrypt("{\"coin"))}) {
+    SCOPED_TRACE(text.substr(0, 200));
+    std::ofstream(file) << text;
+    const std::string before = ToJson(Record());
+    RestoreLatest("no_saved_data");
+    EXPECT_EQ(Rules().playerData, running);
+    EXPECT_EQ(ToJson(Record()), before);
+  }
+  EXPECT_EQ(BuildingManager::Instance().GetData(Building::Type::HQ)->currentData, Record().buildingDatas.at(1));
+
+  game->Quit();
+  Launch();
+  GPManager::Instance().LoadSnapshot();
+  EXPECT_TRUE(ReachesTown());
+  EXPECT_EQ(Record().buildingDatas.at(1)->level, 5) << "from the title the local save takes its place";
+}
+
+TEST_F(GameServicesTest, ACopyThatCannotBeWrittenSaysSo) {
+  // Unlike a read-only folder, a file in its place stops the superuser too.
+  std::ofstream(Snapshots()) << "in the way";
+  EnterSignedIn();
+  SaveCopy("fail_save_data");
+  EXPECT_TRUE(game->CanTap("ClickOption"));
+}
+
+TEST_F(GameServicesTest, NoNameLeadsOutOfTheSnapshotFolder) {
+  StartEngine();
+  fs::create_directories(Snapshots() / "a");
+  const auto expectRefusal = [](const ServiceStatus& status, const auto&) { EXPECT_FALSE(status.Ok()); };
+  for (const std::string& name : {std::string("../out"), std::string("a/../../out"), dataFolder.Path() + "/out",
+                                  std::string(), std::string("out\0", 4)}) {
+    SCOPED_TRACE(name);
+    Platform::Get().snapshots->Open(name, expectRefusal);
+    Platform::Get().snapshots->Commit({.metadata = {.title = name}}, {}, expectRefusal);
+  }
+  EXPECT_FALSE(fs::exists(dataFolder.Path() + "/out.snapshot"));
+}
+
+TEST_F(GameServicesTest, AchievementsAndScoresRiseToTheTotalsAndNeverFall) {
+  EnterSignedIn();
+  Record().currentWaves = 7;
+  const std::pair<int, std::string> visits[] = {{60, "60"}, {60, "60"}, {140, "140"}, {0, "140"}};
+  for (const auto& [kills, shown] : visits) {
+    Record().comulativeKills = kills;
+    Tap("ClickAchievements");
+    EXPECT_TRUE(game->Shows(shown + "/1,000")) << kills;
+    EXPECT_TRUE(game->Shows("7/20"));
+    Tap("Cancel");
+    Tap("ClickLeaderboards");
+    EXPECT_EQ(std::ranges::count(game->Texts(), shown), 1) << kills;
+    Tap("Cancel");
+    ComeBack();
+  }
+}
+
+TEST_F(GameServicesTest, WhenNothingLoadsScoresAreSentButNoAchievementIsRaised) {
+  struct DownAchievements : Achievements {
+    void Load(const std::vector<std::string>&, ServiceAnswer<Tally> done) override { done(kDown, {}); }
+    void Increment(const std::string& id, std::int64_t, ServiceAnswer<>) override { ADD_FAILURE() << id; }
+    void Show(ServiceAnswer<> done) override { done(kDown); }
+  };
+  struct DownLeaderboards : Leaderboards {
+    explicit DownLeaderboards(Tally& sent) : sent(sent) {}
+    void LoadScore(const std::string&, ServiceAnswer<std::int64_t> done) override { done(kDown, 999); }
+    void Submit(const std::string& id, std::int64_t score, ServiceAnswer<>) override { sent[id] = score; }
+    void Show(ServiceAnswer<> done) override { done(kDown); }
+    Tally& sent;
+  };
+  Tally sent;
+  adjustPlatform = [&](Platform& platform) {
+    platform.achievements = std::make_unique<DownAchievements>();
+    platform.leaderboards = std::make_unique<DownLeaderboards>(sent);
+  };
+  EnterSignedIn();
+  Record().comulativeKills = 60;
+  Tap("ClickAchievements");
+  Tap("ClickLeaderboards");
+  EXPECT_EQ(sent, (Tally{{"kills", 60}, {"days", 1}}));
+  EXPECT_TRUE(Popups().empty());
+}
+
+TEST_F(GameServicesTest, SharingCopiesTheLink) {
+  EnterTown({"storeUrl=https://example.com/here"});
+  Tap("ClickShare");
+  EXPECT_TRUE(Says("sheet_copied"));
+  EXPECT_EQ(static_cast<SimulatedDevice&>(*Platform::Get().device).clipboard, "https://example.com/here");
+}
+
+TEST_F(GameServicesTest, APauseAnywhereSchedulesWhatItCanAndAResumeClearsIt) {
+  const auto idsWhilePaused = [&] {
+    game->Pause();
+    std::vector<int> ids;
+    for (const auto& [id, notification] : Scheduled()) ids.push_back(id);
+    game->Resume();
+    EXPECT_TRUE(Scheduled().empty());
+    game->Wait(1);
+    return ids;
+  };
+  const TimeStamp now = DateTime::FromDate(2030, 1, 31).seconds + 12 * DateTime::kHour;
+  Json record = TownAt(5);
+  record["hasResources"] = {{"FOOD", 10}, {"IRON", 1'000'000}};
+  record["buildingDatas"]["1"] = {{"state", 1}, {"level", 6}, {"startTime", now}, {"finishTime", now + 900}};
+  record["buildingDatas"]["5"] = {{"state", 1}, {"level", 6}, {"startTime", now - 9}, {"finishTime", now - 1}};
+  for (const char* id : {"2", "3"}) {
+    record["buildingDatas"][id] = {{"state", 4}, {"level", 5}, {"workerCount", 1}, {"startTime", now}};
+  }
+  EnterTownWith(record);
+  EXPECT_TRUE(idsWhilePaused().empty()) << "they are off at first";
+  Preferences::Get().SetInt(PrefsKey::LOCAL_PUSH, 1);
+  EXPECT_EQ(idsWhilePaused(), (std::vector{2, 3})) << "none for the due warehouse or the full mine";
+
+  game->Pause();
+  EXPECT_EQ(Scheduled().at(2).seconds, now + 900 - Util::CurrentTime());
+  EXPECT_EQ(Scheduled().at(3).text, TextManager::Format("noti_complete_produce", TextManager::Get("food")));
+  game->Resume();
+  ClosePopups();
+
+  Record().characterDatas.at(102)->currentHp = 1;
+  Record().healWaitCharacters = {102};
+  Rules().InitGameData();
+  ClosePopups();
+  TripPilot(*game).SetOut(1, {101});
+  EXPECT_EQ(idsWhilePaused(), (std::vector{1, 2})) << "on a trip";
+
+  Launch();
+  EXPECT_TRUE(idsWhilePaused().empty()) << "on the title";
+}
+
+}  // namespace
+}  // namespace vosk
