@@ -77,7 +77,8 @@ TEST_F(DailyCheckTest, ADayThatEndsUnderTheOpenScreenStartsTheLadderOver) {
   Tap("day_6");
   Tap("Close");
   EXPECT_EQ(Record().coin, coin + CoinsOf(0));
-  EXPECT_TRUE(Has(0, "claimed") && !Has(1, "claimed"));
+  EXPECT_EQ(Record().dailyCheckCount, 1);
+  EXPECT_FALSE(Has(1, "claimed"));
   EXPECT_FALSE(SceneObject::Find("chest/ready"));
 }
 

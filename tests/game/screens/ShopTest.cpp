@@ -24,7 +24,8 @@ class ShopTest : public RecordTest {
   }
   void Watch(const std::string& button) {
     Tap(button);
-    ASSERT_TRUE(game->WaitUntil([&] { return Popups() == Json{"reward", "shop"}; }, 15));
+    game->Wait(9);
+    ASSERT_EQ(Popups(), (Json{"reward", "shop"}));
     Tap("Close");
   }
 };

@@ -6,11 +6,13 @@
 #include "game/foundation/RecordJson.h"
 #include "game/services/GPManager.h"
 #include "game/town/BuildingManager.h"
+#include "game/units/CharacterManager.h"
 #include "platform/Cipher.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "support/RecordTest.h"
 #include "support/TripPilot.h"
 
 namespace vosk {
@@ -186,8 +188,9 @@ TEST_F(GameServicesTest, ABadCopyCostsNothing) {
   };
   const std::string foreign = Cipher::ToBase64(Cipher::Encrypt(ToJson(Record()), "Another-game-another-key"));
   const auto running = Rules().playerData;
-  for (const std::string& text : {std::string(), whole.dump().substr(0, 300), std::string("[]"), holding(""),
-                                  holding(foreign), holding(Util::Encrypt("null")), holding(Util::Encrypt("{\"coin"))}) {
+  for (const std::string& text :
+       {std::string(), whole.dump().substr(0, 300), std::string("[]"), holding(""), holding(foreign),
+        holding(Util::Encrypt("null")), holding(Util::Encrypt("{\"coin"))}) {
     SCOPED_TRACE(text.substr(0, 200));
     std::ofstream(file) << text;
     const std::string before = ToJson(Record());
@@ -305,9 +308,7 @@ TEST_F(GameServicesTest, APauseAnywhereSchedulesWhatItCanAndAResumeClearsIt) {
   ClosePopups();
 
   Record().characterDatas.at(102)->currentHp = 1;
-  Record().healWaitCharacters = {102};
-  Rules().InitGameData();
-  ClosePopups();
+  ASSERT_TRUE(Rules().HealCharacter(*CharacterManager::Instance().GetData(102), 0));
   TripPilot(*game).SetOut(1, {101});
   EXPECT_EQ(idsWhilePaused(), (std::vector{1, 2})) << "on a trip";
 
