@@ -1,11 +1,13 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
+#include "engine/Engine.h"
 #include "engine/core/Enum.h"
 #include "engine/graphics/Camera.h"
 #include "game/battle/BattleManager.h"
 #include "game/foundation/RecordJson.h"
 #include "game/presentation/PopupManager.h"
+#include "game/progression/FocusObject.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
 #include "game/units/HPObject.h"
@@ -21,6 +23,13 @@ Json Popups() {
   if (!PopupManager::HasInstance()) return names;
   for (const Ref<Popup>& popup : PopupManager::Instance().CurrentPopups()) names.push_back(popup->Object().Name());
   return names;
+}
+
+Json Focus() {
+  if (!TutorialManager::HasInstance()) return nullptr;
+  const std::optional<Rect> area = TutorialManager::Instance().focus->TargetArea();
+  if (!area) return nullptr;
+  return {RoundToInt(area->Center().x), RoundToInt(Engine::Get().ScreenSize().y - area->Center().y)};
 }
 
 Json Units(const Driver& driver) {
@@ -47,7 +56,7 @@ void AddGameState(const Driver& driver, Json& state) {
   state["popups"] = Popups();
   state["tutorial"] = TutorialManager::HasInstance() && TutorialManager::Instance().isTutorial;
   state["battle"] = BattleManager::HasInstance() && BattleManager::Instance().isStartGame;
-  state["focus"] = nullptr;
+  state["focus"] = Focus();
   state["units"] = Units(driver);
   state["record"] = game && game->playerData ? Json::parse(ToJson(*game->playerData)) : Json();
 }

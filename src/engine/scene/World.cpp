@@ -33,6 +33,7 @@ void World::StartNewComponents() {
 }
 
 void World::Join(Component& component) {
+  ++enableCount;
   if (!component.started) return starting.push_back(&component);
   for (int phase = 0; phase < Component::kPhaseCount; ++phase) {
     if (component.idlePhases & 1 << phase) continue;

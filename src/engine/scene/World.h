@@ -17,6 +17,8 @@ class World : public Current<World> {
 
   SceneObject& Root() const { return *root; }
   int ObjectCount() const { return objectCount; }
+  // Changes whenever a component has been switched on.
+  unsigned EnableCount() const { return enableCount; }
 
   void RunPhysicsStep() { Run(Component::kPhysicsPhase, &Component::OnPhysicsStep); }
   void RunFrame() { Run(Component::kFramePhase, &Component::OnFrame); }
@@ -52,6 +54,7 @@ class World : public Current<World> {
   std::vector<Ref<SceneObject>> doomedObjects;
   std::vector<Ref<Component>> doomedComponents;
   int objectCount = 0;
+  unsigned enableCount = 0;
   std::unique_ptr<SceneObject> root;
 };
 

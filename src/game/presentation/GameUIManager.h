@@ -165,6 +165,8 @@ class GameUIManager : public Component {
   bool IsCameraFocusing() const { return isCameraFocusing; }
   void ShowTownUI(TownCamera cam);
   void ExploreUI();
+  // Brings back the controls that the tutorial has kept away.
+  void LeaveTutorial();
   void ShowJoystick(bool show);
   // The first press goes to the defence line, the second starts the wave.
   void ClickBattle();

@@ -61,6 +61,13 @@ void GameUIManager::ShowTownUI(TownCamera cam) {
   ShowUI(UIPosition::RIGHT, true);
 }
 
+void GameUIManager::LeaveTutorial() {
+  const Scene scene = GameManager::Instance().CurrentScene();
+  if (scene == Scene::TOWN && !isCameraFocusing) ShowTownUI(currentTownCam);
+  if (scene == Scene::EXPLORE && exploreButtonObj->ActiveSelf()) ShowUI(UIPosition::BOTTOM, true);
+  isPauseReady = true;
+}
+
 void GameUIManager::ExploreUI() {
   for (const auto& object : {resourceFrameObj, shopButton, townButton, battleButton, uiLeft}) object->SetActive(false);
   salePackageList->SetActive(false);

@@ -195,6 +195,10 @@ void GameManager::UpdateHud() const {
 }
 
 void GameManager::SaveGame() {
+  if (!TutorialManager::Instance().SavesWithNextStep()) SaveNow();
+}
+
+void GameManager::SaveNow() {
   if (!MaySave()) return;
   UpdatePlayTime();
   SaveManager::Instance().SaveData(*playerData);
@@ -233,7 +237,7 @@ Routine GameManager::LoadScene(Scene scene) {
 
 void GameManager::LoadSceneComplete() {
   if (currentScene == Scene::TOWN && TutorialManager::Instance().isTutorial) {
-    if (preScene == Scene::EXPLORE) TutorialManager::Instance().Next();
+    if (preScene == Scene::EXPLORE) TutorialManager::Instance().ReturnFromTrip();
     if (preScene == Scene::TITLE) gameUIManager->UpdatePackagePopup();
   }
   SoundManager::Instance().PlayCurrentSceneBGM();
@@ -270,10 +274,12 @@ void GameManager::OnQuit() {
 
 void GameManager::SaveBeforeLeaving() {
   if (gameUIManager) Guarded("GameUIManager.CreditFlights", [this] { gameUIManager->CreditFlights(); });
-  SaveGame();
+  SaveNow();
 }
 
 void GameManager::Suspend() {
+  // The marker that the tutorial points at must still be there afterwards.
+  if (currentScene == Scene::TOWN && TutorialManager::Instance().isTutorial) return;
   switch (currentScene) {
     case Scene::TOWN:
       if (!IsOnDefenceLine()) return gameUIManager->ResetCurrentIndicators();

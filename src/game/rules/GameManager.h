@@ -410,6 +410,9 @@ class GameManager : public Singleton<GameManager> {
   void TutorialHealReady();
   void TutorialExploreReady();
   void TutorialLevelupReady();
+  // Tops the holding of coins, a resource or a skill up to that amount.
+  void TutorialSupply(const RewardItemData& need);
+  bool IsTutorialRescued() const;
 
   // ---- Device: screen fit, colour filter, error log, version check, support mail and pictures
 
@@ -470,6 +473,7 @@ class GameManager : public Singleton<GameManager> {
   bool CheckUpdateDay();
   // The roster of the developer switch must never reach the save.
   bool MaySave() const { return playerData && !IsCheat(Cheat::Type::CHARACTER_ALL_UNLOCK); }
+  void SaveNow();
   void SaveBeforeLeaving();
 
   // Shared by the topics

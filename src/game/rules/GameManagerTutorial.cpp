@@ -13,6 +13,7 @@ constexpr int kPupil = 101;    // who is levelled up
 constexpr int kRescued = 105;  // who is employed
 constexpr int kRescuedCost = 500;
 constexpr int kTripFood = 40;
+constexpr int kTripArea = 1;
 // The cells that the player is asked to fill before the battle that is won.
 constexpr const char* kLessonCells[] = {"1_0", "1_2", "3_2", "5_2", "2_1", "4_1"};
 
@@ -20,6 +21,12 @@ constexpr const char* kLessonCells[] = {"1_0", "1_2", "3_2", "5_2", "2_1", "4_1"
 void DropMechanicItems(PlayerData& record) {
   record.obstacleDatas.clear();
   if (int* owned = record.hasResources.Find(Resource::Type::MECHANIC)) *owned = 0;
+}
+
+void HealEveryone(PlayerData& record) {
+  for (const auto& [id, survivor] : record.characterDatas) {
+    survivor->currentHp = CharacterManager::Instance().GetCharacterData(id)->statData.hp;
+  }
 }
 
 }  // namespace
@@ -57,9 +64,9 @@ void GameManager::TutorialProduceMechanicReady() { DropMechanicItems(GetPlayerDa
 void GameManager::TutorialBattleReady() {
   PlayerData& record = GetPlayerData();
   record.currentDeck.clear();
+  HealEveryone(record);
   int placed = 0;
   for (const auto& [id, survivor] : record.characterDatas) {
-    survivor->currentHp = CharacterManager::Instance().GetCharacterData(id)->statData.hp;
     if (!deckOrder.HasIndex(placed)) continue;
     const std::string& key = deckOrder[placed++];
     const auto cell = SetBattleDeploy(key, std::make_shared<DeployData>(key));
@@ -72,6 +79,9 @@ void GameManager::TutorialBattleReady() {
 void GameManager::TutorialWinBattleReady() {
   PlayerData& record = GetPlayerData();
   DropMechanicItems(record);
+  // A lesson that is taken again after its victory is still the first day's.
+  record.currentWaves = 1;
+  record.clearWaves = 0;
   for (const char* key : kLessonCells) {
     if (const auto cell = record.currentDeck.ValueOr(key)) cell->type = DeployType::NONE;
   }
@@ -93,6 +103,9 @@ void GameManager::TutorialHealReady() {
 }
 
 void GameManager::TutorialExploreReady() {
+  // An earlier attempt may have cost lives, or moved on to an area that has no place for the lesson's finds.
+  HealEveryone(GetPlayerData());
+  SetCurrentExplore(kTripArea);
   if (!gameUIManager->IsChargingResource()) GetPlayerData().hasResources[Resource::Type::FOOD] = kTripFood;
   if (currentScene == Scene::TOWN) UpdateHud();
 }
@@ -102,11 +115,23 @@ void GameManager::TutorialLevelupReady() {
   if (const auto pupil = GetCharacterCurrentData(kPupil)) {
     pupil->level = 1;
     pupil->levelItems.clear();
+    pupil->itemATK = pupil->itemHP = pupil->itemCRI = 0;  // a tap would empty a slot, not fill it
   }
   playerData->hasCharacterItems.clear();
   for (const auto type : {CharacterItemType::ATK, CharacterItemType::HP, CharacterItemType::CRI}) {
     ChargeCharacterItem(type, 1, 1);
   }
 }
+
+void GameManager::TutorialSupply(const RewardItemData& need) {
+  PlayerData& record = GetPlayerData();
+  int& held = need.type == RewardType::COIN    ? record.coin
+              : need.type == RewardType::SKILL ? record.hasSkill[static_cast<SkillType>(need.id)]
+                                               : record.hasResources[static_cast<Resource::Type>(need.id)];
+  held = std::max(held, need.amount);
+  UpdateHud();
+}
+
+bool GameManager::IsTutorialRescued() const { return IsUnlockCharacter(kRescued); }
 
 }  // namespace vosk

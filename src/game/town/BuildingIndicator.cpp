@@ -25,8 +25,10 @@ COMPONENT(BuildingNameIndicator, Indicator) { SETTINGS(nameText); }
 void BuildingIndicator::SetRemain(std::shared_ptr<Building::Data> data, int remain) {
   buildingData = std::move(data);
   stateImage->sprite = StateIcon();
+  // The hours until the warehouse is full are nothing to wait for.
+  const bool fillsWarehouse = buildingData->ProducesResources() && buildingData->currentData->state == State::PRODUCING;
   TutorialManager& tutorial = TutorialManager::Instance();
-  if (tutorial.isTutorial) tutorial.StartWaitTime(remain);
+  if (tutorial.isTutorial && !fillsWarehouse) tutorial.StartWaitTime(remain);
 
   countdown.Stop();
   Show(Util::GetTimeDayString(std::max(remain, 0)), remain <= 0);

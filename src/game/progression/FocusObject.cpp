@@ -1,0 +1,137 @@
+#include "game/progression/FocusObject.h"
+
+#include "engine/content/Describe.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/foundation/Util.h"
+#include "game/presentation/FieldInteractiveObject.h"
+#include "game/presentation/GameUIManager.h"
+#include "game/progression/TutorialManager.h"
+#include "game/rules/GameManager.h"
+#include "game/town/TownManager.h"
+
+namespace vosk {
+namespace {
+
+// The hand turns to the other side when it has less than this to the screen's edge.
+constexpr float kHandRoom = 70;
+
+Ref<Camera> CameraOf(const SceneObject& object) {
+  const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
+  return canvas && canvas->camera ? canvas->camera : Camera::Main();
+}
+
+}  // namespace
+
+COMPONENT(FocusObject, Component) { SETTINGS(arrowIndicator, touchIndicator, frame, hand, handInset); }
+
+void FocusObject::SetData(const TutorialStep& data) {
+  Clear();
+  SetActive(true);
+  SetNext(data.dontNext);
+  Start(FindTarget(data));
+}
+
+Routine FocusObject::FindTarget(TutorialStep data) {
+  // The HUD ignores taps while the camera is on its way.
+  const GameUIManager& hud = *GameManager::Instance().gameUIManager;
+  while (hud.IsCameraFocusing() || !SceneObject::Find(data.targetPath)) co_await EndOfFrame();
+  SetTarget(*SceneObject::Find(data.targetPath), data);
+}
+
+void FocusObject::SetTarget(SceneObject& object, const TutorialStep& data) {
+  SetActive(true);
+  Object().SetAsLastSibling();
+  if (data.interaction == InteractionType::ALL) return;
+
+  target = &object;
+  camera = data.targetCamera ? data.targetCamera : CameraOf(object);
+  handSide = data.hand;
+  const bool tappable = data.interaction == InteractionType::ONE;
+  (tappable ? arrowIndicator : touchIndicator)->SetActive(false);
+  FitTarget();
+  (tappable ? touchIndicator : arrowIndicator)->SetTarget(target, camera);
+
+  const List<Ref<SceneObject>> usable = tappable ? Tappables(data) : List<Ref<SceneObject>>();
+  TutorialManager::Instance().AllDisableInteration(usable);
+  for (const Ref<SceneObject>& each : usable) Hook(*each);
+}
+
+List<Ref<SceneObject>> FocusObject::Tappables(const TutorialStep& data) const {
+  List<Ref<SceneObject>> objects{target};
+  if (const Ref<SceneObject> second = SceneObject::Find(data.targetpath2)) objects.push_back(second);
+  // A building's countdown marker takes taps on its behalf.
+  for (const Ref<Indicator>& marker : FindComponents<Indicator>()) {
+    if (marker->Target() == target && marker->GetComponent<Button>()) objects.push_back(&marker->Object());
+  }
+  return objects;
+}
+
+void FocusObject::Hook(SceneObject& object) {
+  hooked.push_back(&object);
+  if (const Ref<Button> button = object.GetComponent<Button>()) {
+    if (&object == target && TownManager::HasInstance()) TownManager::Instance().RemoveAllTargetCamera();
+    button->onClick.AddOnce(this, &FocusObject::Complete);
+  }
+  if (const auto field = object.GetComponent<FieldInteractiveObject>()) {
+    if (TownManager::HasInstance()) TownManager::Instance().SetTargetCamera(&object);
+    field->clickEvent.AddOnce(this, &FocusObject::Complete);
+  }
+}
+
+void FocusObject::Complete() {
+  Clear();
+  TutorialManager& tutorial = TutorialManager::Instance();
+  tutorial.AllEnableInteration();
+  if (tutorial.isTutorial && !dontNext) tutorial.Next();
+}
+
+void FocusObject::Clear() {
+  for (const Ref<SceneObject>& object : std::exchange(hooked, {})) {
+    if (!object) continue;
+    if (const Ref<Button> button = object->GetComponent<Button>()) button->onClick.RemoveAll(this);
+    if (const auto field = object->GetComponent<FieldInteractiveObject>()) {
+      field->RemoveEvent(this, &FocusObject::Complete);
+      if (TownManager::HasInstance()) TownManager::Instance().RemoveTargetCamera(object);
+    }
+  }
+  target = nullptr;
+  arrowIndicator->SetActive(false);
+  touchIndicator->SetActive(false);
+  SetActive(false);
+}
+
+std::optional<Rect> FocusObject::TargetArea() const {
+  if (!target || !camera) return std::nullopt;
+  const Ref<Collider> collider = target->GetComponent<Collider>();
+  const Rect world = collider ? collider->Bounds()
+                              : Rect::Between(target->ToWorld()(target->LocalRect().Min()),
+                                              target->ToWorld()(target->LocalRect().Max()));
+  return Rect::Between(camera->WorldToScreen(world.Min()), camera->WorldToScreen(world.Max()));
+}
+
+void FocusObject::OnLateFrame() { FitTarget(); }
+
+// The hand touches the target's edge, so that it covers none of its words.
+void FocusObject::FitTarget() {
+  const std::optional<Rect> area = TargetArea();
+  if (!area) return;
+  const GameManager& game = GameManager::Instance();
+  const Vec2 middle = game.ScreenToCanvas(area->Center());
+  const Vec2 size = area->Size() * game.CurrentScreenRate();
+  const Vec2 fromPivot = middle - game.ScreenToCanvas(camera->WorldToScreen(target->Position()));
+  touchIndicator->SetOffset(fromPivot);
+  arrowIndicator->SetOffset(fromPivot + Vec2{0, size.y / 2});
+  frame->SetSize(size);
+
+  const Vec2 reach = size / 2 - Vec2{handInset, handInset};
+  const Vec2 tip = middle + reach * handSide;
+  const Vec2 limit = game.HalfScreen() - Vec2{kHandRoom, kHandRoom};
+  const Vec2 side{tip.x * handSide.x > limit.x ? -handSide.x : handSide.x,
+                  tip.y * handSide.y > limit.y ? -handSide.y : handSide.y};
+  hand->SetLocalPosition(reach * side);
+  hand->SetLocalRotation(Util::GetAngle({}, side) + 90);
+}
+
+}  // namespace vosk
