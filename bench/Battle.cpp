@@ -48,6 +48,8 @@ void Battle(benchmark::State& state) {
   session.EnterTown();
   Driver& game = *session.game;
   FillGrid();
+  game.Wait(1);
+  game.ClosePopups();
   for (int press = 0; press < 2; ++press) {
     game.TapWhenReady("ClickBattle");
     game.Wait(2);
@@ -71,6 +73,9 @@ void Battle(benchmark::State& state) {
     game.Frames(1);
     drawn = Graphics::Get().BuildDrawList();
   }
+  if (!BattleManager::Instance().isStartGame) state.SkipWithError("the wave ended");
+  const DeployManager& grid = DeployManager::Instance();
+  state.counters["defenders"] = grid.GetCharacters().Count() + grid.GetMechanics().Count();
   state.counters["calls"] = drawn.calls;
   state.counters["triangles"] = drawn.triangles;
 }

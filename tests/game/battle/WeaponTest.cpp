@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "game/battle/ExplosionObject.h"
 #include "game/battle/FlameDamageCharacter.h"
+#include "game/battle/HitEffect.h"
 #include "game/battle/Obstacle.h"
 #include "game/battle/Projectile.h"
 #include "game/battle/Turret.h"
@@ -38,8 +39,8 @@ TEST_F(WeaponTest, EverySurvivorsFirstHitDealsItsDamageAndThriceThatWhenCritical
     int hits = 1;
     int criticalFactor = 3;
   };
-  const Case cases[] = {{101, 3},    {102, 2.5f},   {103, 0.6f}, {104, 0.6f},    {105, 3},    {106, 2},
-                        {107, 0.8f, 4}, {108, 3}, {109, 1.5f}, {110, 3, 1, 1}, {111, 0.6f}, {112, 3}};
+  const Case cases[] = {{101, 3},       {102, 2.5f}, {103, 0.6f}, {104, 0.6f},    {105, 3},    {106, 2},
+                        {107, 0.8f, 4}, {108, 3},    {109, 1.5f}, {110, 3, 1, 1}, {111, 0.6f}, {112, 3}};
   for (const auto& [id, distance, hits, criticalFactor] : cases) {
     for (const int cri : {0, 100}) {
       SCOPED_TRACE(testing::Message() << id << " at " << cri << "%");
@@ -51,6 +52,7 @@ TEST_F(WeaponTest, EverySurvivorsFirstHitDealsItsDamageAndThriceThatWhenCritical
     }
   }
   EXPECT_TRUE(FindComponents<Projectile>().empty()) << "every shot is back in its pool";
+  EXPECT_TRUE(FindComponents<HitEffect>().empty());
 }
 
 TEST_F(WeaponTest, ABlowHitsOnlyItsNumberOfTheNearest) {
@@ -120,7 +122,8 @@ TEST_F(WeaponTest, SpecialAttacksResumeAfterTheirTargetHasLeft) {
 Prefabs/Battle/Zombies/leech:
   extends: Prefabs/Battle/Zombies/zombie_normal
   /weapon: {Weapon: remove, DotDamageAttack: {attackData: {atkNum: 1}}}
-)", "test.yaml");
+)",
+                              "test.yaml");
   const Ref<Character> leech = Zombies().zombiePooler.Get("leech", Battle().battleTransform, {1, 1}, kPost);
   leech->SetCharacterData(GameManager::Instance().GetZombieData(201, 1));
   leech->Init();
@@ -152,7 +155,8 @@ TEST_F(WeaponTest, ABlastFadesTowardsItsRim) {
   blast->completeEvent.Clear();
   blast->Object().Parent()->SetActive(true);
   blast->hitCollider.As<CircleCollider>()->radius = 1.5f;
-  for (const auto& [full, edge, dealt] : {Case{0.5f, 0, 100}, {0.5f, 0.99f, 75}, {0.5f, 1.49f, 50}, {1.5f, 1.49f, 100}}) {
+  for (const auto& [full, edge, dealt] :
+       {Case{0.5f, 0, 100}, {0.5f, 0.99f, 75}, {0.5f, 1.49f, 50}, {1.5f, 1.49f, 100}}) {
     const Ref<Character> victim = Dummy({12.2f + edge, 0});
     blast->maxDamageDistance = full;
     blast->Explosion(100);
