@@ -10,13 +10,17 @@ namespace vosk {
 
 COMPONENT(TouchDamageObject, Component) { SETTINGS(touchDamage, sprite, boxCollider); }
 
+void TouchDamageObject::OnCreate() { character = GetComponentInParent<Character>(); }
+
 void TouchDamageObject::OnPointerDown(const PointerEvent&) {
-  Character& unit = *GetComponentInParent<Character>();
+  Character& unit = *character;
   Util::Debug("TouchDamageObject.OnPointerDown    ", unit.Object().Name());
   unit.GetHPObj()->Damage(touchDamage);
 }
 
 void TouchDamageObject::OnFrame() {
+  // A corpse must not catch the taps meant for those behind it.
+  boxCollider->SetEnabled(character->Alive());
   if (sprite->sprite == preSprite || !sprite->sprite) return;
   preSprite = sprite->sprite;
   const Vec2 low = (preSprite->drawn.Min() - preSprite->pivot) / kPixelsPerUnit;

@@ -7,6 +7,7 @@
 namespace vosk {
 
 class BoxCollider;
+class Character;
 class SpriteRenderer;
 struct Sprite;
 
@@ -20,8 +21,10 @@ class TouchDamageObject : public Component, public PointerHandler {
   std::string HandlerName() const override { return "TouchDamage"; }
 
  private:
+  void OnCreate() override;
   void OnFrame() override;
 
+  Ref<Character> character;
   const Sprite* preSprite = nullptr;
 };
 

@@ -81,10 +81,20 @@ TEST_F(BuildingMarkerTest, ACountdownKeepsToTheClockThroughAPause) {
 }
 
 TEST_F(BuildingMarkerTest, AVideoTakesTenMinutesOffAndFinishesWhatIsThenDue) {
-  Raise(Type::MINE, 2, 700);
-  Buildings().FastProcessing(Data(Type::MINE));
-  EXPECT_EQ(Data(Type::MINE).RemainTime(), 100);
+  Raise(Type::MINE, 2, 900);
+  const TimeStamp finish = Saved(Type::MINE).finishTime;
+  TapBuilding(Type::MINE);
+  Tap("FastShowRewardVideo");
+  ASSERT_TRUE(game->WaitUntil([&] { return Saved(Type::MINE).finishTime == finish - 600; }, 60));
+  game->Wait(1);
   EXPECT_EQ(Saved(Type::MINE).state, State::BUILDING);
+  EXPECT_FALSE(game->CanTap("FastShowRewardVideo"));
+
+  TapBuilding(Type::MINE);
+  EXPECT_FALSE(ShowsText("view_advertise"));
+  Tap("FastShowRewardVideo");
+  EXPECT_TRUE(game->CanTap("FastShowRewardVideo")) << "no second video during the cool-down";
+
   Buildings().FastProcessing(Data(Type::MINE));
   EXPECT_EQ(Saved(Type::MINE).state, State::COMPLETE);
 }

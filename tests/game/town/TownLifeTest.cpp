@@ -98,7 +98,11 @@ TEST_F(TownLifeTest, NonsenseAboutStraysGivesNoMoreThanTheirMost) {
     int count;
     const char* stamp;
     int strays;
-  } cases[] = {{2'000'000'000, "", 10}, {-7, "soon", 0}, {2, "9223372036854775807", 2}, {2, "99999999999999999999", 2}, {0, "1", 10}};
+  } cases[] = {{2'000'000'000, "", 10},
+               {-7, "soon", 0},
+               {2, "9223372036854775807", 2},
+               {2, "99999999999999999999", 2},
+               {0, "1", 10}};
   for (const auto& test : cases) {
     Launch();
     Preferences::Get().SetInt(PrefsKey::LAST_TOWN_ZOMBIE_COUNT, test.count);
@@ -109,16 +113,11 @@ TEST_F(TownLifeTest, NonsenseAboutStraysGivesNoMoreThanTheirMost) {
 }
 
 TEST_F(TownLifeTest, StraysAreTappedToDeathForCoinsAndReplaced) {
-  ComeBack();
   Preferences::Get().SetString(PrefsKey::LAST_TOWN_ZOMBIE_SPAWN_TIME, "1");
   ComeBack();
   game->Wait(45);
   const int coins = Record().coin;
-  for (int taps = 0; taps < 300 && game->CanTap("TouchDamage"); ++taps) {
-    for (const Ref<Character>& stray : List(Strays())) {
-      if (stray->Alive()) game->Tap(game->PointOf(stray->Position() + Vec2{0, 0.45f}));
-    }
-  }
+  for (int taps = 0; taps < 300 && game->CanTap("TouchDamage"); ++taps) game->Tap("TouchDamage");
   game->Wait(8);
   const int left = Strays().Count();
   EXPECT_LT(left, 5);
