@@ -5,6 +5,7 @@
 #include "game/battle/DeployManager.h"
 #include "game/battle/ReplayManager.h"
 #include "game/foundation/RecordJson.h"
+#include "game/progression/TutorialManager.h"
 
 namespace vosk {
 namespace {
@@ -115,6 +116,23 @@ TEST_F(WaveTest, EachKindOfTheRowComesWithinItsDuration) {
     Zombies().Init();
   }
   for (const auto& [path, count] : wave->Counts()) EXPECT_EQ(seen[path], count) << path;
+}
+
+TEST_F(WaveTest, TheTutorialsListBringsThreeZombiesForEachThatCounts) {
+  StageQuietWave();
+  TutorialManager& tutorial = TutorialManager::Instance();
+  tutorial.isTutorial = true;
+  tutorial.battleCategory = {tutorial.currentCategory = 1};
+  const List<EnemySpawnData> entries = GameManager::Instance().GetCurrentWaveData().value();
+  Zombies().GameStart();
+  int seen = 0;
+  for (int second = 0; second < entries.back().time + 1; ++second) {
+    game->Wait(1);
+    seen += Zombies().currentZombies.Count();
+    Zombies().Init();
+  }
+  EXPECT_EQ(Zombies().remainZombieCount, entries.Count());
+  EXPECT_EQ(seen, 3 * entries.Count());
 }
 
 TEST_F(WaveTest, SummonedAndRevivedZombiesAreNoKills) {
