@@ -14,7 +14,7 @@
 namespace vosk {
 namespace {
 
-// The hand turns to the other side when it has less than this to the screen's edge.
+// With less than this to the screen's edge, the hand comes from another side.
 constexpr float kHandRoom = 70;
 
 Ref<Camera> CameraOf(const SceneObject& object) {
@@ -128,7 +128,7 @@ void FocusObject::FitTarget() {
   const Vec2 reach = size / 2 - Vec2{handInset, handInset};
   const Vec2 tip = middle + reach * handSide;
   const Vec2 limit = game.HalfScreen() - Vec2{kHandRoom, kHandRoom};
-  const Vec2 side{tip.x * handSide.x > limit.x ? -handSide.x : handSide.x,
+  const Vec2 side{tip.x * handSide.x > limit.x ? 0 : handSide.x,
                   tip.y * handSide.y > limit.y ? -handSide.y : handSide.y};
   hand->SetLocalPosition(reach * side);
   hand->SetLocalRotation(Util::GetAngle({}, side) + 90);

@@ -31,7 +31,7 @@ struct TutorialStep {
   std::string targetpath2;
   InteractionType interaction = InteractionType::ONE;
   Ref<Camera> targetCamera;  // when unset, that of the target's canvas, or the main one
-  Vec2 hand{1, -1};          // the side of the target that the hand comes from
+  Vec2 hand{0.5f, -1};       // the side of the target that the hand comes from
   bool playOn = false;       // the player is free until the target appears
   bool dontNext = false;     // the tap does not end the step
   float waitTime = 0;

@@ -43,6 +43,8 @@ void PopupBuilding::UpdatePopup() {
   if (!buildingData) return;
   const BuildingManager& buildings = BuildingManager::Instance();
   const Building::Type type = buildingData->modelData->type;
+  // A resume makes the working records anew, and an order on the old one would not show.
+  buildingData = buildings.GetData(type);
   buildingImage->sprite = buildings.GetBuildingPopupSprite(type);
   titleText->text = Title();
   descText->text = buildings.GetDesc(type);
@@ -57,7 +59,9 @@ void PopupBuilding::ClickBuild() {
   UpdatePopup();
   if (buildDisable->ActiveSelf()) {
     const bool resourceShort = !MissingResources().empty();
-    popups.Open<PopupDialogue>("dialogue_bottom")->SetData(Shortfall(), Bind(this, [this, resourceShort] { LeadOn(resourceShort); }));
+    popups.Open<PopupDialogue>("dialogue_bottom")->SetData(Shortfall(), Bind(this, [this, resourceShort] {
+                                                             LeadOn(resourceShort);
+                                                           }));
     return;
   }
   BuildingManager::Instance().StartBuilding(*buildingData);
@@ -81,7 +85,8 @@ std::string PopupBuilding::Title() const {
   if (!buildingData->currentData) return title;
   const int level = buildingData->currentData->level;
   title += " " + LevelLabel(level);
-  if (buildings.GetLevelData(type, level + 1)) title += " " + TextManager::Get("arrow_right") + " " + LevelLabel(level + 1);
+  if (buildings.GetLevelData(type, level + 1))
+    title += " " + TextManager::Get("arrow_right") + " " + LevelLabel(level + 1);
   return title;
 }
 
@@ -104,13 +109,17 @@ void PopupBuilding::UpdateCover() { buildDisable->SetActive(!buildingData->nextL
 std::string PopupBuilding::MissingResources() const {
   using enum Resource::Type;
   const Building::LevelData& next = *buildingData->nextLevelData;
-  return ShortfallText({{IRON, next.resourceIron}, {WOOD, next.resourceWood}, {FOOD, next.resourceFood}, {REPAIR_KIT, next.resourcePlasma}});
+  return ShortfallText({{IRON, next.resourceIron},
+                        {WOOD, next.resourceWood},
+                        {FOOD, next.resourceFood},
+                        {REPAIR_KIT, next.resourcePlasma}});
 }
 
 std::string PopupBuilding::Shortfall() const {
   const Building::LevelData& next = *buildingData->nextLevelData;
   std::string text = MissingResources();
-  if (GameManager::Instance().GetRestWorkerCount() < next.buildCharacter) text += "\n" + TextManager::Get("not_enough_worker");
+  if (GameManager::Instance().GetRestWorkerCount() < next.buildCharacter)
+    text += "\n" + TextManager::Get("not_enough_worker");
   if (!HasRequiredBuilding()) {
     const std::string name = BuildingManager::Instance().GetName(next.requireBuildingType);
     text += "\n" + TextManager::Format("need_building_level", name, next.requireBuildingLevel);
@@ -126,7 +135,8 @@ bool PopupBuilding::HasRequiredBuilding() const {
 void PopupBuilding::LeadOn(bool resourceShort) {
   if (resourceShort) return PopupManager::Instance().Open<PopupShop>("Shop")->SetTab(PopupShop::Tab::RESOURCE);
   if (HasRequiredBuilding()) return;
-  const Ref<BuildingObject> required = BuildingManager::Instance().GetData(buildingData->nextLevelData->requireBuildingType)->obj;
+  const Ref<BuildingObject> required =
+      BuildingManager::Instance().GetData(buildingData->nextLevelData->requireBuildingType)->obj;
   Close();
   TownManager::Instance().SetTargetCamera(&required->Object());
   required->Start(TapOnceUncovered(required));

@@ -58,7 +58,8 @@ void TownManager::OnCreate() {
 
 void TownManager::OnStart() {
   for (const Ref<Character>& unit : characters) unit->Init();
-  if (fieldCamera && !TutorialManager::Instance().isTutorial) SetTownCamera();
+  // In the tutorial too, or the town would keep the HUD of the trip.
+  if (fieldCamera) SetTownCamera();
 }
 
 // The markers' countdowns stood still meanwhile, and the clock did not.
