@@ -55,6 +55,8 @@ void GameUIManager::ShowResult(bool clear) {
 void GameUIManager::ShowExploreResult(bool clear) {
   StopIntro();
   StopWarnings();
+  // Leaving through the pause screen would take back the coins of a trip that is over.
+  isPauseReady = false;
   exploreResultObj->SetActive(true);
   ShowOutcome(clear, *exploreClearAni, *exploreFailAni);
   if (!clear) {

@@ -17,8 +17,7 @@ COMPONENT(MechanicObjectList, ListBase) {}
 
 void MechanicObjectListItem::SetData(const std::shared_ptr<ObstacleModelData>& model) {
   ListItem::SetData(model);
-  ani->frames = ObstacleManager::Instance().GetAnimationSprites(model->path);
-  ani->Play();
+  ani->Show(ObstacleManager::Instance().GetAnimationSprites(model->path));
   if (lockObj) {
     lockObj->SetActive(IsLockedInFactory(*model));
     unlockLevelText->text = LevelLabel(model->unlockLevel);

@@ -9,7 +9,9 @@
 
 namespace vosk {
 
-COMPONENT(WarehouseResourceItem, ListRow) { SETTINGS(resourceSizes, resourceImage, resourceAni, timeText, numText, checkObject); }
+COMPONENT(WarehouseResourceItem, ListRow) {
+  SETTINGS(resourceSizes, resourceImage, resourceAni, timeText, numText, checkObject);
+}
 COMPONENT(WarehouseResourceList, ListBase) {}
 
 void WarehouseResourceItem::SetData(const WarehouseResourceData& stock) {
@@ -24,8 +26,7 @@ void WarehouseResourceItem::SetData(const WarehouseResourceData& stock) {
 
 void WarehouseResourceItem::SetIcon(Resource::Type type) {
   if (type == Resource::Type::REPAIR_KIT) {
-    resourceAni->frames = GameManager::GetResourceSprites(type);
-    resourceAni->Play();
+    resourceAni->Show(GameManager::GetResourceSprites(type));
   } else {
     resourceAni->Pause();
     resourceImage->sprite = GameManager::GetResourceSprite(type);

@@ -4,10 +4,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "game/foundation/Util.h"
+#include "game/presentation/Countdown.h"
 #include "game/rules/GameManager.h"
 #include "game/services/FBANManager.h"
 #include "game/town/BuildingManager.h"
-#include "game/town/SecondTicker.h"
 
 namespace vosk {
 

@@ -5,11 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TextManager.h"
+#include "game/presentation/Countdown.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
-#include "game/town/SecondTicker.h"
 
 namespace vosk {
 

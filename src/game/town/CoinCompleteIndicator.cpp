@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TextManager.h"
+#include "game/presentation/Countdown.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/progression/TutorialManager.h"
@@ -14,7 +15,6 @@
 #include "game/town/BuildingBoosterIndicator.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
-#include "game/town/SecondTicker.h"
 
 namespace vosk {
 

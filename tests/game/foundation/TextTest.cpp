@@ -92,6 +92,9 @@ TEST_F(TextTest, EveryKeyInUseHasBothLanguagesWithTheSamePlaceholders) {
   for (const TextData& row : table.text) {
     EXPECT_FALSE(row.en.empty() || row.kor.empty()) << row.key;
     EXPECT_EQ(Matches(row.en, placeholder), Matches(row.kor, placeholder)) << row.key;
+    for (const char* undecided : {"(가)", "(를)", "(는)", "(과)", "(와)", "(으)"}) {
+      EXPECT_EQ(row.kor.find(undecided), std::string::npos) << row.key << " leaves the reader to choose a particle";
+    }
     used.erase(row.key);
   }
   for (const auto& [key, place] : used) ADD_FAILURE() << "no text for " << key << ", used in " << place;

@@ -1,9 +1,13 @@
 #include "PresentationTest.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/presentation/Countdown.h"
 #include "game/presentation/Effect.h"
+#include "game/presentation/GaugeObject.h"
 #include "game/presentation/Motion.h"
 #include "game/presentation/ObjectTweener.h"
 #include "game/presentation/SpriteDepth.h"
+#include "game/presentation/SpriteOverlays.h"
 #include "game/presentation/SpriteRendererShadow.h"
 #include "game/presentation/UI2DSpriteAnimation.h"
 
@@ -152,6 +156,52 @@ SpriteDepthOrder: {}
     EXPECT_EQ(renderer(path)->sortingOrder, order);
     EXPECT_EQ(renderer(path)->sprite, renderer("unit")->sprite);
     EXPECT_TRUE(renderer(path)->flipX);
+  }
+}
+
+TEST_F(AnimationTest, ACountdownDoesNotFallBehindWhenFramesDoNotDivideASecond) {
+  Time::SetScale(7);
+  int shown = -1;
+  bool done = false;
+  Hud().Start(CountSecondsDown(
+      70, [&](int left) { shown = left; }, [&] { done = true; }));
+  game->Wait(9.8);
+  EXPECT_EQ(shown, 2);
+  game->Wait(0.25);
+  EXPECT_EQ(shown, 0);
+  EXPECT_TRUE(done);
+}
+
+TEST_F(AnimationTest, ABlinkAndAnOutlineLeaveTheSpriteAsTheyFoundIt) {
+  const Ref<SceneObject> object =
+      Build("SpriteRenderer: {}\nSpriteOutline: {}\nBlingSprite: {duration: 0.2, color2: '#000000'}");
+  const Ref<SpriteRenderer> sprite = object->GetComponent<SpriteRenderer>();
+  game->Wait(0.38);
+  EXPECT_LT(sprite->color.r, 0.5f);
+  EXPECT_EQ(sprite->properties.GetInt("_Outline"), 1);
+  object->SetActive(false);
+  game->Wait(1);
+  EXPECT_EQ(sprite->color.r, 1);
+  EXPECT_EQ(sprite->properties.GetInt("_Outline"), 0);
+}
+
+TEST_F(AnimationTest, AGreyedTextGetsItsOwnColourBackAlsoAfterBeingHidden) {
+  const auto text = Make<Text>("Text: {color: '#ff0000'}\nTextGrayscale: {}");
+  GameManager::Instance().SetScreenColor(1);
+  EXPECT_EQ(text->color.r, text->color.g);
+  text->SetActive(false);
+  text->SetActive(true);
+  GameManager::Instance().SetScreenColor(0);
+  EXPECT_EQ(text->color.r, 1);
+  EXPECT_EQ(text->color.g, 0);
+}
+
+TEST_F(AnimationTest, ASegmentLightsOnlyOnceItIsFilled) {
+  const auto gauge = Make<GaugeObject>("GaugeObject: {gauges: [a, b], fullObj: full}\n/a: {}\n/b: {}\n/full: {}");
+  for (const auto& [share, lit] : {std::pair{1.f, 2}, {0.99f, 1}, {0.49f, 0}}) {
+    gauge->SetPercent(share);
+    EXPECT_EQ(std::ranges::count_if(gauge->gauges, &SceneObject::ActiveSelf), lit) << share;
+    EXPECT_EQ(gauge->fullObj->ActiveSelf(), lit == 2) << share;
   }
 }
 

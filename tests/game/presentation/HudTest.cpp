@@ -1,11 +1,14 @@
 #include "PresentationTest.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ZombieManager.h"
+#include "game/foundation/TextManager.h"
 #include "game/presentation/RewardItem.h"
 #include "game/units/Character.h"
 #include "game/units/HPObject.h"
 #include "platform/Preferences.h"
+#include "support/TripPilot.h"
 
 namespace vosk {
 
@@ -190,6 +193,37 @@ TEST_F(HudTest, AFailedTripShowsNoStarsAndOnlyItsCoins) {
   Hud().ShowExploreResult(false);
   EXPECT_EQ(Hud().exploreRewardItemList->CurrentCount(), 1);
   EXPECT_FALSE(Hud().exploreResultStarObjs[0]->ActiveSelf());
+}
+
+TEST_F(HudTest, TheResultOfATripCannotBePaused) {
+  EnterTown();
+  TripPilot(*game).SetOut(1, {101, 102});
+  ASSERT_TRUE(game->WaitUntil([] { return Hud().isPauseReady; }));
+  Hud().ShowExploreResult(true);
+  game->Back();
+  game->Pause();
+  game->Resume();
+  EXPECT_FALSE(Popups().HasPopup());
+
+  Tap("ClickTown");
+  game->Wait(3);
+  EXPECT_TRUE(Hud().isPauseReady);
+}
+
+TEST_F(HudTest, NothingOfATripFollowsThePlayerHome) {
+  EnterTown();
+  TripPilot(*game).SetOut(1, {101, 102});
+  Hud().ExploreStart();
+  Hud().ShowWarning(true);
+  const Ref<AudioSource> siren = Hud().GetComponent<AudioSource>();
+  EXPECT_TRUE(siren->IsPlaying());
+
+  Hud().ClickTown();
+  game->Frames(2);
+  EXPECT_FALSE(siren->IsPlaying());
+  game->Wait(3);
+  EXPECT_FALSE(Hud().exploreCheckPointObj->IsActive());
+  for (const char* key : {"trip_warning", "trip_hurry"}) EXPECT_FALSE(game->Shows(TextManager::Get(key))) << key;
 }
 
 }  // namespace

@@ -119,6 +119,20 @@ TEST_F(IndicatorTest, GivingBackTheCoinsCountsThoseStillInTheAir) {
   EXPECT_FALSE(Popups().HasPopup());
 }
 
+TEST_F(IndicatorTest, AMessageKeepsItsWholeFrameOnScreenAndClosesInTime) {
+  const auto marker = Make<MessageIndicator>(R"(
+MessageIndicator: {alwaysScreen: true, messageText1: text, textFrame: frame}
+/frame: {size: [200, 60], Image: {}}
+/text: {Text: {}})");
+  MoveTarget({900, 0});
+  marker->SetData("Over here", target, Camera::Main(), 1);
+  game->Wait(0.5);
+  EXPECT_TRUE(game->Shows("Over here"));
+  EXPECT_NEAR(marker->Object().LocalPosition().x, 220, 0.1);
+  game->Wait(0.6);
+  EXPECT_FALSE(marker->IsActive());
+}
+
 TEST_F(IndicatorTest, APlainTrackerComesInFromTheEdge) {
   const auto tracker = Make<IndicatorObject>("IndicatorObject: {spriteSize: [30, 30]}");
   tracker->SetTarget(target, Camera::Main());

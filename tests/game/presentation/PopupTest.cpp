@@ -93,6 +93,18 @@ TEST_F(PopupTest, CloseAllRunsNoCallbackAndLeavesNoHideToCloseTheNextUse) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(PopupTest, APopupGrowsFromItsOpenerAndShrinksBackThere) {
+  Launch();
+  const Ref<SceneObject> opener = Build("position: [100, -200]", &Popups().Object());
+  const Ref<Popup> popup = Popups().Open("message", opener);
+  const auto place = [&] { return popup->tweenTransform->LocalPosition(); };
+  EXPECT_LT(Distance(place(), {100, -200}), 0.1);
+  game->Wait(1);
+  EXPECT_EQ(place(), Vec2{});
+  ClosePopups();
+  EXPECT_LT(Distance(place(), {100, -200}), 0.1);
+}
+
 TEST_F(PopupTest, AnUnknownNamePushesNothing) {
   Launch();
   EXPECT_THROW(Popups().Open("no_such_popup"), ContentError);

@@ -44,6 +44,22 @@ TEST_F(SoundManagerTest, ALoopOnAnObjectEndsWithStopOrMute) {
   }
 }
 
+TEST_F(SoundManagerTest, RandomTracksFollowEachOtherUntilATuneIsAskedFor) {
+  Launch();
+  SoundManager& sound = SoundManager::Instance();
+  const auto tracks = [] { return TimesPlayed("town") + TimesPlayed("trip"); };
+  sound.PlayRandomLoopBGM();
+  EXPECT_FALSE(sound.bgmSource->loop);
+  sound.bgmSource->Stop();
+  game->Frames(1);
+  EXPECT_EQ(tracks(), 2);
+
+  sound.PlayCurrentSceneBGM();
+  sound.bgmSource->Stop();
+  game->Frames(2);
+  EXPECT_EQ(tracks(), 2);
+}
+
 TEST_F(SoundManagerTest, OnlyAButtonThatWorksClicks) {
   Launch();
   const auto button = Make<Button>("extends: Prefabs/UI/Button");
