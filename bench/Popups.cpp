@@ -75,19 +75,23 @@ std::vector<Opening> Openings() {
       Filled("levelup", WithSurvivor),
       Filled<PopupCutScene>("cut_scene", [](PopupCutScene& popup) { popup.SetData(0); }),
       Filled<PopupMessage>("message", [](PopupMessage& popup) { popup.SetData(kWords, true, {}); }),
-      Filled<PopupTutorial>("popupTutorial",
+      Filled<PopupTutorial>(
+          "popupTutorial",
           [](PopupTutorial& popup) { popup.SetData(GameManager::Instance().battleDragTutorialDatas); }),
       Filled<PopupReward>("reward",
-          [](PopupReward& popup) { popup.SetData({kWords, GameManager::Instance().dailyCheckTotalReward.rewards}); }),
+                          [](PopupReward& popup) {
+                            popup.SetData({kWords, GameManager::Instance().dailyCheckTotalReward.rewards});
+                          }),
       Filled<PopupPackage>("sale_package",
-          [](PopupPackage& popup) { popup.SetData(GameManager::Instance().beginnerPackage); }),
+                           [](PopupPackage& popup) { popup.SetData(GameManager::Instance().beginnerPackage); }),
   };
 }
 
 // Into the town with today's check-in done, so that no popup has been opened yet.
 void EnterQuietTown(Session& session) {
   session.game->Launch();
-  session.game->TapWhenReady("ClickTitle");
+  session.game->Wait(1);
+  session.game->Tap("ClickTitle");
   GameManager::Instance().GetPlayerData().dailyCheckRewardLastDay = Util::GetToday();
   session.game->Wait(4);
   Graphics::Get().BuildDrawList();

@@ -80,6 +80,19 @@ TEST_F(BuildingMarkerTest, ACountdownKeepsToTheClockThroughAPause) {
   EXPECT_TRUE(game->Shows(Util::GetTimeDayString(Data(Type::FARM).RemainTime())));
 }
 
+TEST_F(BuildingMarkerTest, TheFinishMarkersVideoCountsOnlyWhenWatchedToItsEnd) {
+  Raise(Type::MINE, 2, 7200);
+  const auto due = Saved(Type::MINE).finishTime;
+  TapBuilding(Type::MINE);
+  Tap("FastShowRewardVideo");
+  Tap("skip");
+  ClosePopups();
+  EXPECT_EQ(Saved(Type::MINE).finishTime, due);
+  Tap("FastShowRewardVideo");
+  game->Wait(9);
+  EXPECT_EQ(Saved(Type::MINE).finishTime, due - Buildings().advertiseFastTime);
+}
+
 TEST_F(BuildingMarkerTest, AVideoTakesTenMinutesOffAndFinishesWhatIsThenDue) {
   Raise(Type::MINE, 2, 900);
   const TimeStamp finish = Saved(Type::MINE).finishTime;
