@@ -210,7 +210,7 @@ TEST_F(TutorialTest, PausingGoingBackAndDecliningToSkipChangeNothingAtAnyStep) {
 
 TEST_F(TutorialTest, ALessonCanBeBrokenOffMoreOftenThanThePlayerCouldPayForIt) {
   Begin();
-  for (const Place place :
+  for (const Place& place :
        {Typed(4, Type::WAIT_BATTLE_FINISH), Pointing(9, "beds/finish"), Typed(24, Type::WAIT_BATTLE_FINISH)}) {
     for (int kills = 0; kills < 5; ++kills) {
       TutorialPlayer(*game).PlayUntil(place);
@@ -253,7 +253,7 @@ TEST_F(TutorialTest, PatientsWhoHealByThemselvesMoveTheLessonOn) {
 
 TEST_F(TutorialTest, AFailedTripIsTakenAgain) {
   TutorialPlayer player = Begin();
-  for (const Place place : {Typed(13, Type::NONE), Pointing(13, "trip_result/frame/town")}) {
+  for (const Place& place : {Typed(13, Type::NONE), Pointing(13, "trip_result/frame/town")}) {
     player.PlayUntil(place);
     game->Wait(2);
     for (const Ref<Character>& member : ExploreManager::Instance().GetCharacters())
