@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kRows = 7;
 constexpr int kColumns = 8;
+constexpr int kQuests = 200;
 
-// Everything built, everyone at a high level, a full line and every quest done.
+// Everything built, everyone at a high level, a full line and a long list of quests.
 void FillLateGame(GameManager& rules) {
   PlayerData& record = rules.GetPlayerData();
   const GameData& tables = *rules.gameData;
@@ -26,7 +27,7 @@ void FillLateGame(GameManager& rules) {
     rules.DeployObstacle(Util::Format("{0}_{1}", cell % kRows, cell / kRows), cell);
   }
   for (const auto& point : tables.explorePointData) rules.ClearExplore(point->exploreId, 100);
-  for (const auto& quest : tables.quest) rules.SetPlayerQuestData(std::make_shared<Quest::CurrentData>(quest->id));
+  for (int id = 0; id < kQuests; ++id) rules.SetPlayerQuestData(std::make_shared<Quest::CurrentData>(id));
   rules.GetShopItemData();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace vosk::Cipher {
 namespace {
@@ -31,7 +32,30 @@ std::optional<std::string> Run(std::string_view input, std::string_view key, boo
 
 }  // namespace
 
-std::string Encrypt(std::string_view plain, std::string_view key) { return Run(plain, key, true).value(); }
+// The cipher is slow, equal blocks encipher alike, and a save repeats itself a great deal: so a block that was seen
+// lately is not enciphered again.
+std::string Encrypt(std::string_view plain, std::string_view key) {
+  constexpr std::size_t kBlock = 8;
+  constexpr std::size_t kRemembered = 8192;
+  std::string distinct;
+  std::vector<std::size_t> places;  // of each block, in `distinct`
+  std::vector<std::size_t> seenAt(kRemembered);
+  for (; plain.size() >= kBlock; plain.remove_prefix(kBlock)) {
+    const std::string_view block = plain.substr(0, kBlock);
+    std::size_t& place = seenAt[std::hash<std::string_view>()(block) % kRemembered];
+    if (distinct.compare(place, kBlock, block) != 0) {
+      place = distinct.size();
+      distinct += block;
+    }
+    places.push_back(place);
+  }
+  places.push_back(distinct.size());  // the rest, with its padding
+
+  const std::string enciphered = Run(distinct.append(plain), key, true).value();
+  std::string output;
+  for (const std::size_t place : places) output.append(enciphered, place, kBlock);
+  return output;
+}
 
 std::optional<std::string> Decrypt(std::string_view enciphered, std::string_view key) {
   return Run(enciphered, key, false);
