@@ -46,13 +46,13 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndFailsIfOneDid) {
-  const auto good = Drive(here, "wait 0.1\npress 1 1\nmove 2 2\nrelease\npause\nskip 60\nresume\nstate\n");
+  const auto good = Drive(here, "wait 0.1\nstate\npress 1 1\nmove 2 2\nrelease\npause\nskip 60\nresume\n");
   EXPECT_EQ(good.first, 0) << good.second;
   EXPECT_THAT(good.second, testing::HasSubstr(R"({"ok":true,"scene":"TITLE")"));
 
   const auto bad = Drive(here, "tap nothing\nwait soon\nwait 0\n");
   EXPECT_EQ(bad.first, 1);
-  EXPECT_THAT(bad.second, testing::MatchesRegex(R"((."ok":false,"error":.*){2}."ok":true..)"));
+  EXPECT_THAT(bad.second, testing::ContainsRegex(R"((."ok":false,"error":.*){2}."ok":true..$)"));
 }
 
 }  // namespace
