@@ -258,6 +258,7 @@ TEST_F(TutorialTest, AFailedTripIsTakenAgain) {
     game->Wait(2);
     for (const Ref<Character>& member : ExploreManager::Instance().GetCharacters())
       member->GetHPObj()->Damage(1'000'000);
+    game->Wait(1);
     Tap("ClickTown");
     EXPECT_TRUE(game->WaitUntil([] { return TutorialPlayer::Here() == Place{13, 0}; }));
   }

@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "game/battle/DragDropButton.h"
 #include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
 #include "game/presentation/FieldInteractiveObject.h"
@@ -23,7 +24,7 @@ namespace {
 
 bool IsControl(const Component* component) {
   return dynamic_cast<const Button*>(component) || dynamic_cast<const EventTrigger*>(component) ||
-         dynamic_cast<const FieldInteractiveObject*>(component);
+         dynamic_cast<const FieldInteractiveObject*>(component) || dynamic_cast<const DragDropButton*>(component);
 }
 
 }  // namespace

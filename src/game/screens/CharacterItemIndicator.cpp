@@ -9,7 +9,9 @@
 
 namespace vosk {
 
-COMPONENT(CharacterItemIndicator, Indicator) { SETTINGS(list, borderRT, listRT, borderDefaultHeight, listDefaultHeight); }
+COMPONENT(CharacterItemIndicator, Indicator) {
+  SETTINGS(list, borderRT, listRT, borderDefaultHeight, listDefaultHeight);
+}
 COMPONENT(PopupCharacterItemSelect, Popup) { SETTINGS(list, borderRT, listRT); }
 
 namespace {
@@ -28,13 +30,16 @@ void CharacterItemIndicator::OpenAt(SceneObject& slot, CharacterItemType type) {
   const auto picker = GameManager::Instance().gameUIManager->GetIndicator<CharacterItemIndicator>("character_item");
   picker->SetData(type);
   picker->SetTarget(&slot, PopupManager::Instance().popupCamera);
+  // Over its screen, but under a message box.
+  picker->Object().SetSiblingIndex(PopupManager::Instance().popupTransform->SiblingIndex() + 1);
 }
 
 void CharacterItemIndicator::SetData(CharacterItemType type) {
   SetActive(true);
   selectItemData.reset();
   List<OptionalItem> items = HeldCharacterItems(type);
-  if (type == CharacterItemType::NONE) items.RemoveIf([](const OptionalItem& item) { return item->level == kBestItemLevel; });
+  if (type == CharacterItemType::NONE)
+    items.RemoveIf([](const OptionalItem& item) { return item->level == kBestItemLevel; });
   list->ShowChoices(std::move(items));
   list->SetEvent(Bind(this, &CharacterItemIndicator::SetItemData));
   Start(FitFrame());
