@@ -19,6 +19,7 @@ class DecoyPigs : public Component {
   Rect spawnArea;
   Rect patrolArea;
 
+  ObjectPooler<Character> pigPooler{"Prefabs/Battle/Character/"};
   List<Ref<Character>> pigs;  // those out of the pool
 
   void GoPigs();
@@ -29,8 +30,6 @@ class DecoyPigs : public Component {
   Routine Release(std::shared_ptr<CharacterData> pigData);
   std::string FreeID() const;
   void PutPig(Character& pig);
-
-  ObjectPooler<Character> pigPooler{"Prefabs/Battle/Character/"};
 };
 
 }  // namespace vosk

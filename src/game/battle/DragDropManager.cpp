@@ -60,12 +60,16 @@ void DragDropManager::OnFrame() {
   }
 
   const Vec2 finger = Camera::Main()->ScreenToWorld(Input::Get().PointerPosition());
-  const RayHit hit = Raycast(finger, {}, 0, hitLayer);
-  if (const auto listener = hit ? hit.collider->GetComponent<DragItemEventListener>() : nullptr) {
+  // Everyone there is asked: those who fight hand to hand often share a spot, and one who is whole must not hide the
+  // hurt.
+  bool overUnit = false;
+  for (const Ref<Collider>& collider : OverlapPoint(finger, hitLayer)) {
+    const Ref<DragItemEventListener> listener = collider->GetComponent<DragItemEventListener>();
+    if (!listener) continue;
     listener->OnPointerEnter();
-  } else {
-    CharacterOverDragResource(nullptr);
+    overUnit = true;
   }
+  if (!overUnit) CharacterOverDragResource(nullptr);
 }
 
 void DragDropManager::CharacterOverDragResource(Character* character) {

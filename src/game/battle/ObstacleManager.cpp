@@ -131,6 +131,7 @@ List<ObstacleManager::Item> ObstacleManager::GetDeployAvailableDatas() const {
   Util::Debug("GetDeployAvailableDatas  ", obstacleCurrentDatas.Count());
   List<Item> items;
   for (const auto& [id, item] : obstacleCurrentDatas) {
+    Util::Debug(item->deploy);
     if (!item->deploy.empty() && !DeployManager::Instance().IsDeploy(item->deploy, DeployType::MECHANIC, id)) {
       item->deploy = "";
     }

@@ -9,6 +9,7 @@
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
 #include "game/units/Character.h"
+#include "game/units/DamageCharacter.h"
 
 namespace vosk {
 
@@ -66,6 +67,10 @@ void ZombieManager::GameStart() {
 void ZombieManager::GameOver() {
   for (RoutineHandle& spawner : spawners) spawner.Stop();
   spawners.clear();
+  // Weapons rest by themselves. An aura would go on killing behind the result.
+  for (const Ref<Character>& zombie : currentZombies) {
+    if (zombie->dotDamage) zombie->dotDamage->SetActive(false);
+  }
 }
 
 void ZombieManager::Init() {
@@ -132,6 +137,7 @@ void ZombieManager::Place(std::shared_ptr<CharacterData> data, const Rect& area,
   zombie->SetID(std::to_string(++zombieId));
   zombie->SetCharacterData(std::move(data));
   zombie->direction = direction;
+  if (zombie->dotDamage) zombie->dotDamage->SetActive(true);
   zombie->Init();
 }
 

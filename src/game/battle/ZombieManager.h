@@ -30,7 +30,7 @@ class ZombieManager : public Component {
   int currentWave = 0;
 
   void GameStart();
-  // No more come; those in the field stay.
+  // No more come; those in the field stay, and do no more harm.
   void GameOver();
   // Clears the field.
   void Init();

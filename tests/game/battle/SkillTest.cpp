@@ -25,7 +25,8 @@ class SkillTest : public BattleFixture {
 
 TEST_F(SkillTest, EachPlaneCoversTheApproachAndItsMissilesReturn) {
   StageQuietWave();
-  for (const auto& [button, type] : {std::pair{"air_drop", SkillType::AIR_DROP}, {"ground_flame", SkillType::GROUND_FLAME}}) {
+  for (const auto& [button, type] :
+       {std::pair{"air_drop", SkillType::AIR_DROP}, {"ground_flame", SkillType::GROUND_FLAME}}) {
     SCOPED_TRACE(button);
     List<Ref<Character>> targets;
     for (const float y : {-2.5f, -1.f, 0.5f, 2.f}) targets.push_back(Dummy({10.6f, y}));
@@ -107,6 +108,18 @@ TEST_F(SkillTest, EachKitRestoresOnlyItsOwnKindOfUnit) {
   UnitOn("4_0")->GetHPObj()->Damage(30);
   DragKit("hp_kit", {On(*UnitOn("4_0"))});
   EXPECT_EQ(Battle().healCount, 2) << "it is cooling down";
+}
+
+TEST_F(SkillTest, AKitFindsTheHurtOneOfTwoOnOneSpot) {
+  StageQuietWave();
+  const List<Ref<Character>> pair{UnitOn("2_0"), UnitOn("4_0")};
+  for (const Ref<Character>& unit : pair) unit->SetPatrolArea(Rect::Around({9, 0}, {}));
+  for (const Ref<Character>& hurt : pair) {
+    game->Wait(15);
+    hurt->GetHPObj()->Damage(30);
+    DragKit("hp_kit", {On(*hurt)});
+    EXPECT_EQ(Lost(*hurt), 0);
+  }
 }
 
 TEST_F(SkillTest, AKitGoesToTheLastHurtUnitUnderTheFinger) {

@@ -2,10 +2,17 @@
 #include <nlohmann/json.hpp>
 
 #include "BattleFixture.h"
+#include "game/battle/DecoyPigs.h"
 #include "game/battle/DeployManager.h"
+#include "game/battle/ObstacleManager.h"
 #include "game/battle/ReplayManager.h"
+#include "game/battle/Turret.h"
+#include "game/battle/Weapon.h"
 #include "game/foundation/RecordJson.h"
+#include "game/foundation/Util.h"
+#include "game/presentation/GameUIManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/town/TownZombieManager.h"
 
 namespace vosk {
 namespace {
@@ -80,27 +87,94 @@ TEST_F(WaveTest, TheSameSeedGivesTheSameRecord) {
   EXPECT_EQ(play(), play());
 }
 
-TEST_F(WaveTest, TwentyWavesLeaveTheObjectCountFlat) {
+// A pool grows only while it is empty, so it never holds more than was in use at once. Whatever else a wave left behind
+// would be a leak.
+TEST_F(WaveTest, TwentyWavesLeaveNothingOutsideThePools) {
+  const auto countUnpooled = [&] {
+    BattleManager& battle = Battle();
+    for (ObjectPoolerBase* pool : std::initializer_list<ObjectPoolerBase*>{
+             &battle.effectPooler, &battle.projectilePooler, &battle.flamePooler, &battle.itemPooler,
+             &battle.missilePooler, &battle.decoyPigs->pigPooler, &Zombies().zombiePooler,
+             &ObstacleManager::Instance().obstaclePooler, &GameManager::Instance().gameUIManager->indicatorPooler}) {
+      pool->Clear();
+    }
+    game->Frames(1);
+    return CountObjects(SceneRoot());
+  };
   EnterRichTown();
+  SceneRoot().GetComponentInChildren<TownZombieManager>()->StopAllRoutines();  // strays come by the clock
   OpenLine();
-  PlaceNew(321, "3_3");
+  for (int row = 0; row < 4; ++row) PlaceNew(311 + 10 * row, Util::Format("{0}_3", row + 2));
+
   int settled = 0;
   for (int round = 1; round <= 20; ++round) {
+    Record().currentWaves = 12;
+    StartWave();
+    for (const auto& kind : GameManager::Instance().gameData->zombieDatas) Spawn(kind->path, {11, 0});
+    for (const SkillType skill : {SkillType::PIG, SkillType::AIR_DROP, SkillType::GROUND_FLAME}) Battle().Skill(skill);
+    // Each ends at another moment of the fight, with shots, bombs, burns and coins under way.
+    game->Wait(2 + 0.3 * round);
+    round % 2 ? Battle().ClearWave() : Battle().FailWave(true);
+    DeployManager::Instance().Repair();
+    ObstacleManager::Instance().Repair();
+    Tap("ClickTown");
+    game->Wait(7);
+    ClosePopups();
+    OpenLine();
+    if (round == 2) settled = countUnpooled();
+  }
+  EXPECT_EQ(countUnpooled(), settled);
+}
+
+TEST_F(WaveTest, EveryKindThatIsLeftAloneBreaksThroughToTheTown) {
+  EnterRichTown();
+  for (const auto& kind : GameManager::Instance().gameData->zombieDatas) {
+    OpenLine();
+    Record().currentWaves = 60;
     StartQuietWave();
-    for (const Ref<Character>& survivor : DeployManager::Instance().GetCharacters()) survivor->BattleMode(true);
-    Battle().Skill(round % 2 ? SkillType::AIR_DROP : SkillType::PIG);
-    for (const char* kind : {"zombie_normal", "zombie_land", "zombie_explode", "zombie_F"}) Spawn(kind, {11, 0});
-    Zombies().remainZombieCount = 4;
-    FinishWave();
+    Battle().townBarricade->GetHPObj()->SetHP(20, 1);
+    // At the road's edges, and beyond them, where knock-backs may leave one.
+    Spawn(kind->path, {10, kind->id % 2 ? -3.f : 3.6f});
+    EXPECT_TRUE(game->WaitUntil([] { return !Battle().isStartGame || Zombies().currentZombies.empty(); }, 90))
+        << kind->path;
+    Battle().FailWave(true);
     DeployManager::Instance().Repair();
     Tap("ClickTown");
     game->Wait(1.5);
     ClosePopups();
-    OpenLine();
-    if (round == 10) settled = CountObjects(SceneRoot());
   }
-  // A pool may still meet a new peak; a leak would add a unit's eight objects with every wave.
-  EXPECT_LT(CountObjects(SceneRoot()), settled + 60);
+}
+
+TEST_F(WaveTest, ASummonerCannotWaitOutOfReachWhileItsBroodIsShot) {
+  EnterRichTown();
+  OpenLine();
+  PlaceNew(411, "0_3");
+  PlaceNew(341, "0_2");
+  StartQuietWave();
+  // It covers those who bite the sandbags, and no more.
+  UnitOn("0_2")->GetComponentInChildren<Turret>()->SetAttackData(kDummyHp, 1.4f, 0.05f);
+  const Ref<Character> summoner = Spawn("zombie_H", {13, 2.4f});
+  EXPECT_TRUE(game->WaitUntil([&] { return !summoner->Alive(); }, 60));
+}
+
+TEST_F(WaveTest, NoStenchHurtsAnyoneOnceTheWaveIsOver) {
+  EnterRichTown();
+  for (int round = 0; round < 2; ++round) {
+    OpenLine();
+    StartQuietWave();
+    const Ref<Character> survivor = UnitOn("2_0");
+    const int before = Lost(*survivor);
+    Spawn("zombie_fat", survivor->Position())->CurrentWeapon()->Active(false);
+    game->Wait(1.5);
+    Battle().FailWave(true);
+    const int lost = Lost(*survivor);
+    EXPECT_GT(lost, before) << "also when it comes from the pool";
+    game->Wait(3);
+    EXPECT_EQ(Lost(*survivor), lost);
+    Tap("ClickTown");
+    game->Wait(1.5);
+    ClosePopups();
+  }
 }
 
 TEST_F(WaveTest, EachKindOfTheRowComesWithinItsDuration) {
