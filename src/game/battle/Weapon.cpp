@@ -155,7 +155,10 @@ void Weapon::AddAttackTarget(HPObject& enemy) {
 void Weapon::TryAttack() {
   if (isAttacking || currentAttackCool > 0 || IsEmpty() || !HasEnemy() || !Owner().Alive()) return;
   if (InScene(GameManager::Scene::TOWN) && !BattleManager::Instance().isStartGame) return;
-  if (isDebug) Util::Debug("Attack   HasEnemy : ", HasEnemy(), "//  currentAttackCool : ", currentAttackCool);
+  if (isDebug) {
+    Util::Debug("Attack   HasEnemy : ", HasEnemy(), "//  currentAttackCool : ", currentAttackCool);
+    Util::Debug(currentAttackCool, "//", attackData.maxAmmo, "//", currentAmmo);
+  }
   Start(Attack());
 }
 
@@ -180,6 +183,7 @@ Ref<HPObject> Weapon::ChooseTarget() {
   if (target && (!target->Alive() || !target->IsActive())) {
     attackTargets.RemoveDead();
     target = attackTargets.Closest(Position());
+    if (isDebug) Util::Debug(static_cast<bool>(target));
   }
   if (!target) isAttacking = false;
   return target;
@@ -232,7 +236,9 @@ void Weapon::Strike(HPObject& nearest) {
     DealHit(nearest, Position(), attackData.damage, DamageType::NORMAL, critical);
     return;
   }
-  for (const Ref<HPObject>& target : attackTargets.Closest(attackData.atkNum, Position())) {
+  const List<Ref<HPObject>> targets = attackTargets.Closest(attackData.atkNum, Position());
+  Util::Debug(attackTargets.SideCount(), "//", targets.Count());
+  for (const Ref<HPObject>& target : targets) {
     DealHit(*target, Position(), attackData.damage, DamageType::NORMAL, critical);
   }
 }
@@ -283,6 +289,7 @@ Routine DotDamageAttack::Attack() {
 Routine SuicideAttack::Attack() {
   const Ref<HPObject> target = ChooseTarget();
   if (!target) co_return;
+  if (isDebug) Util::Debug(target->Object().Name());
   co_await WindUp(target);
   Owner().GetHPObj()->Dead(DamageType::NORMAL);
   FinishAttack(false);

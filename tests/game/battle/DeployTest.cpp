@@ -6,6 +6,7 @@
 #include "game/foundation/TextManager.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/town/BuildingManager.h"
+#include "game/units/CharacterManager.h"
 
 namespace vosk {
 namespace {
@@ -65,6 +66,19 @@ TEST_F(DeployTest, ASurvivorIsMovedByTapsAndFourAreNeeded) {
   EXPECT_EQ(Record().characterDatas.at(101)->deploy, "6_3");
   EXPECT_LT(Distance(UnitOn("6_3")->Position(), {9.77f, -2.88f}), 0.01f);
   StartWave();
+}
+
+TEST_F(DeployTest, ASurvivorReturnsOnlyToAFreeCellAlsoBeforeTheGridIsBuilt) {
+  EnterRichTown();
+  GameManager& rules = GameManager::Instance();
+  const int holder = rules.GetBattleDeploy("2_0")->deployId;
+  const auto survivor = CharacterManager::Instance().GetData(rules.GetBattleDeploy("4_0")->deployId);
+  rules.SetBattleDeploy("4_0", std::make_shared<DeployData>("4_0"));
+  for (const auto& [cell, expected] : {std::pair{"2_0", holder}, {"4_0", survivor->id}}) {
+    survivor->currentData->deploy = cell;
+    Grid().CharacterReplace(*survivor);
+    EXPECT_TRUE(rules.GetBattleDeploy(cell)->Holds(DeployType::CHARACTER, expected)) << cell;
+  }
 }
 
 TEST_F(DeployTest, BuildingOnTheLinePaysInFullOrNotAtAll) {

@@ -1,9 +1,11 @@
 #include "BattleFixture.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/battle/Bomb.h"
 #include "game/battle/FarmManager.h"
 #include "game/battle/FieldItem.h"
+#include "game/battle/Missile.h"
 #include "game/presentation/SpriteOverlays.h"
 #include "game/units/CharacterItem.h"
 
@@ -72,6 +74,25 @@ TEST_F(DropTest, AMagnetPullsOnlyTheListedKinds) {
   game->Wait(2);
   EXPECT_EQ(ignored->item->Position(), kSpot);
   EXPECT_LT(Distance(pulled->item->Position(), magnet->Position()), 0.01f);
+}
+
+TEST_F(DropTest, AMissileThrowsOutItsCargoOnceAndAListedKindIsMarkedWhileItLies) {
+  BattleManager& battle = Battle();
+  battle.indicatorItemTypes = {ItemType::SHOES};
+  battle.uiParent = Build("{layer: UI, Canvas: {}}");
+  battle.battleUICamera = Camera::Main();
+  const Ref<Missile> missile = battle.GetMissile("bomb");
+  missile->SetDropItems({{"bread", ItemType::SHOES, 2}, {"bread", ItemType::BREAD, 1}});
+  missile->Init({11, 0}, 1);
+  game->Wait(2);
+  battle.GetMissile("bomb")->Init({11, 0}, 1);
+  game->Wait(2);
+  ASSERT_EQ(battle.currentFieldItems.Count(), 2) << "the pooled missile came back empty";
+  ASSERT_EQ(battle.uiParent->ChildCount(), 1);
+  EXPECT_TRUE(battle.uiParent->Child(0).IsActive());
+
+  battle.currentFieldItems.front()->Complete(true);
+  EXPECT_FALSE(battle.uiParent->Child(0).IsActive());
 }
 
 TEST_F(DropTest, ZombiesTurnIntoCoinsAndTheUncollectedTurnBack) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "BattleFixture.h"
+#include "engine/graphics/Camera.h"
 #include "game/battle/DecoyPigs.h"
 #include "game/battle/DragDropManager.h"
 #include "game/presentation/GameUIManager.h"
@@ -41,6 +42,22 @@ TEST_F(SkillTest, EachPlaneCoversTheApproachAndItsMissilesReturn) {
     EXPECT_TRUE(Battle().currentMissiles.empty());
     Zombies().Init();
   }
+}
+
+TEST_F(SkillTest, ABlastShakesTheViewLessFromAfar) {
+  StageQuietWave();
+  const Vec2 rest = Camera::Main()->Position();
+  const auto swing = [&](float distance) {
+    Battle().ShakeCam(rest + Vec2{distance, 0}, 1);
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      game->Frames(1);
+      widest = std::max(widest, Distance(Camera::Main()->Position(), rest));
+    }
+    return widest;
+  };
+  EXPECT_NEAR(swing(0.5f) / swing(3), 4.5, 0.5);
+  EXPECT_LT(Distance(Camera::Main()->Position(), rest), 0.01f);
 }
 
 TEST_F(SkillTest, TheLastUseLeavesTheButtonCovered) {

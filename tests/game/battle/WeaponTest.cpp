@@ -2,6 +2,7 @@
 
 #include "BattleFixture.h"
 #include "engine/content/Content.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/ExplosionObject.h"
 #include "game/battle/FlameDamageCharacter.h"
@@ -257,6 +258,27 @@ TEST_F(MechanicTest, ATurretTurnsSkipsALostTargetAndFallsSilentWhenWrecked) {
   game->Wait(3);
   EXPECT_GT(lost, 0);
   EXPECT_EQ(Lost(*target), lost);
+}
+
+TEST_F(MechanicTest, AnItemTurnsFullCircleIsWreckedAndStandsAgain) {
+  const Ref<Character> turret = Stage(311);
+  FieldObject& item = *turret->GetComponent<FieldObject>();
+  using enum FaceDirection;
+  for (const FaceDirection facing : {FORWARD, LEFT, BACK, RIGHT}) {
+    item.Rotate();
+    EXPECT_EQ(item.sprite->sprite, item.spriteInfo.Facing(facing)->frames.front());
+    EXPECT_EQ(item.sprite->flipX, facing == LEFT);
+  }
+
+  turret->GetHPObj()->Damage(5);
+  item.DestroyFieldObject();
+  game->Frames(2);
+  EXPECT_EQ(item.sprite->sprite, item.deadSprite.forward.frames.front());
+  EXPECT_EQ(item.sprite->sortingOrder, 1);
+  EXPECT_FALSE(item.bodyCollider->Enabled());
+  item.GameStart();
+  EXPECT_EQ(Lost(*turret), 0);
+  EXPECT_TRUE(item.bodyCollider->Enabled());
 }
 
 TEST_F(MechanicTest, SpikesStopZombiesAndHurtTheFirst) {
