@@ -1,33 +1,44 @@
 #include <benchmark/benchmark.h>
 
 #include "Session.h"
+#include "engine/core/Random.h"
 #include "game/foundation/RecordJson.h"
 #include "game/foundation/Util.h"
 #include "game/rules/GameManager.h"
+#include "game/units/CharacterManager.h"
 
 namespace vosk {
 namespace {
 
 constexpr int kRows = 7;
 constexpr int kColumns = 8;
-constexpr int kQuests = 200;
 
-// Everything built, everyone at a high level, a full line and a long list of quests.
+// Everything built, everyone at the top level by mixed items, a full line and every quest done.
 void FillLateGame(GameManager& rules) {
   PlayerData& record = rules.GetPlayerData();
   const GameData& tables = *rules.gameData;
   for (const auto& model : tables.characterDatas) rules.GetCharacter(*model);
-  for (int level = 1; level < 30; ++level) rules.TestCharacterUpgrade();
+  for (int level = 1; level < CharacterManager::Instance().levelupCosts.Count(); ++level) rules.TestCharacterUpgrade();
+  for (const auto& [id, survivor] : record.characterDatas) {
+    for (LevelItems& items : survivor->levelItems) {
+      for (auto& [kind, level] : items) level = Random::Range(0, 4);
+    }
+  }
   for (const auto& model : tables.buildingDatas) {
     record.buildingDatas[model->id] = std::make_shared<Building::CurrentData>(
         Building::CurrentData{.state = Building::State::COMPLETE, .level = GameManager::maxHqLevel});
   }
   for (int cell = 0; cell < kRows * kColumns; ++cell) {
-    rules.ChargeObstacle(tables.obstacleDatas.back()->id);
+    rules.ChargeObstacle(tables.obstacleDatas[cell % tables.obstacleDatas.Count()]->id);
     rules.DeployObstacle(Util::Format("{0}_{1}", cell % kRows, cell / kRows), cell);
   }
   for (const auto& point : tables.explorePointData) rules.ClearExplore(point->exploreId, 100);
-  for (int id = 0; id < kQuests; ++id) rules.SetPlayerQuestData(std::make_shared<Quest::CurrentData>(id));
+  for (const auto& quest : tables.quest) {
+    const auto progress = std::make_shared<Quest::CurrentData>(quest->id);
+    progress->step = quest->totalStep;
+    progress->complete = progress->rewarded = progress->alerted = true;
+    rules.SetPlayerQuestData(progress);
+  }
   rules.GetShopItemData();
 }
 

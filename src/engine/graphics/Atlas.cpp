@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/content/Content.h"
@@ -68,15 +69,20 @@ const Sprite* Atlas::Find(const std::string& path) const {
 }
 
 const Sprite* Atlas::AddPicture(const std::string& file) {
-  if (const auto known = pictures.find(file); known != pictures.end()) return &known->second;
+  // A file that has been written again is another picture.
+  std::error_code missing;
+  const auto written = std::filesystem::last_write_time(file, missing).time_since_epoch().count();
+  const std::string key = fmt::format("{}@{}", file, written);
+  if (const auto known = pictures.find(key); known != pictures.end()) return &known->second;
   // Decoded once here, so that a damaged file is found out before it is drawn.
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (!surface) return nullptr;
-  Texture& page = pages[file] = {surface->w, surface->h, file};
+  Texture& page = pages[key] = {surface->w, surface->h, file};
   SDL_FreeSurface(surface);
   const Vec2 size{static_cast<float>(page.width), static_cast<float>(page.height)};
   const Rect whole = Rect::Between({}, size);
-  return &(pictures[file] = {.path = file, .size = size, .pivot = size / 2, .drawn = whole, .texels = whole, .page = &page});
+  return &(
+      pictures[key] = {.path = file, .size = size, .pivot = size / 2, .drawn = whole, .texels = whole, .page = &page});
 }
 
 Texture& Atlas::Page(const std::string& file) {

@@ -1,7 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
-#include <fmt/format.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <set>
 
@@ -15,6 +15,11 @@
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace vosk {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
 
 Graphics::Graphics()
     : atlas(std::make_unique<Atlas>()), font(std::make_unique<Font>()), painter(std::make_unique<Painter>()) {
@@ -33,7 +38,8 @@ DrawStats Graphics::BuildDrawList() {
   const DrawList& list = painter->Result();
   DrawStats stats{static_cast<int>(list.batches.size()), static_cast<int>(list.vertices.size() / 3)};
   std::set<const Texture*> used;
-  for (const Batch& batch : list.batches) used.insert(batch.textures.begin(), batch.textures.begin() + batch.textureCount);
+  for (const Batch& batch : list.batches)
+    used.insert(batch.textures.begin(), batch.textures.begin() + batch.textureCount);
   for (const Texture* texture : used) stats.textureBytes += texture->Bytes();
   return stats;
 }
@@ -41,6 +47,24 @@ DrawStats Graphics::BuildDrawList() {
 void Graphics::Draw() {
   BuildDrawList();
   Device().Draw(painter->Result());
+}
+
+Picture Picture::Load(const std::string& pngFile) {
+  const Surface decoded(IMG_Load(pngFile.c_str()), SDL_FreeSurface);
+  const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                        SDL_FreeSurface);
+  if (!surface) throw std::runtime_error(fmt::format("{} cannot be read: {}", pngFile, SDL_GetError()));
+  const auto* pixels = static_cast<const unsigned char*>(surface->pixels);
+  return {surface->w, surface->h, {pixels, pixels + std::ptrdiff_t{surface->pitch} * surface->h}};
+}
+
+void Picture::Save(const std::string& pngFile) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba.data()), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32),
+                        SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), pngFile.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("{} cannot be written: {}", pngFile, SDL_GetError()));
+  }
 }
 
 Picture Picture::FittedWithin(int side) const {
@@ -73,14 +97,7 @@ Picture Graphics::TakePicture() {
   return Device().Capture(painter->Result());
 }
 
-void Graphics::SavePicture(const std::string& pngFile) {
-  Picture picture = TakePicture();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.rgba.data(), picture.width, picture.height, 32,
-                                                            picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-  const bool saved = surface && IMG_SavePNG(surface, pngFile.c_str()) == 0;
-  SDL_FreeSurface(surface);
-  if (!saved) throw std::runtime_error(fmt::format("{} cannot be written: {}", pngFile, SDL_GetError()));
-}
+void Graphics::SavePicture(const std::string& pngFile) { TakePicture().Save(pngFile); }
 
 std::vector<std::string> Graphics::SpritePaths() const {
   std::vector<std::string> paths;

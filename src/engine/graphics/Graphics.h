@@ -31,6 +31,9 @@ struct DrawStats {
 
 // Rows from the top, four bytes a pixel.
 struct Picture {
+  // Both throw when the file cannot be read or written.
+  static Picture Load(const std::string& pngFile);
+  void Save(const std::string& pngFile) const;
   // Scaled down in proportion, if need be, so that neither side is longer than that.
   Picture FittedWithin(int side) const;
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/graphics/Graphics.h"
 #include "game/foundation/RecordJson.h"
 #include "game/foundation/Util.h"
 #include "game/rules/GameManager.h"
@@ -19,35 +20,59 @@ fs::path DataFolder() { return Platform::Get().device->DataFolder(); }
 
 fs::path RecordFile(const std::string& name) { return DataFolder() / "data" / (name + ".txt"); }
 
-void Write(const fs::path& file, const std::string& text) {
+fs::path PictureFile(const std::string& name) { return DataFolder() / "data" / (name + ".png"); }
+
+void Save(const fs::path& file, auto write) {
   try {
     fs::create_directories(file.parent_path());
-    std::ofstream stream;
-    stream.exceptions(std::ios::failbit | std::ios::badbit);
-    stream.open(file, std::ios::binary);
-    stream << text << std::flush;
+    write(file);
     Util::Debug("Saved Data to: ", file.string());
-  } catch (const std::system_error& error) {
+  } catch (const std::runtime_error& error) {
     Util::Debug("Failed To PlayerInfo Data to: ", file.string());
     Util::Debug("Error: ", error.what());
   }
+}
+
+// Empty when `read` fails.
+template <class Result>
+Result Load(const fs::path& file, auto read) {
+  try {
+    Result result = read(file);
+    Util::Debug("Loaded Data from: ", file.string());
+    return result;
+  } catch (const std::runtime_error& error) {
+    Util::Debug("Failed To Load Data from: ", file.string());
+    Util::Debug("Error: ", error.what());
+    return {};
+  }
+}
+
+void SaveJson(const fs::path& file, const auto& record) {
+  Save(file, [&](const fs::path& target) {
+    std::ofstream stream;
+    stream.exceptions(std::ios::failbit | std::ios::badbit);
+    stream.open(target, std::ios::binary);
+    stream << ToJson(record) << std::flush;
+  });
 }
 
 }  // namespace
 
 void DataHandler::saveData(const WaveData& data) {
   const std::string name = Util::Format("Wave_{0:0000}.json", GameManager::Instance().GetCurrentWave());
-  Write(DataFolder() / "Replay" / name, ToJson(data));
+  SaveJson(DataFolder() / "Replay" / name, data);
 }
 
-void DataHandler::saveData(const PlayerData& data, const std::string& name) { Write(RecordFile(name), ToJson(data)); }
+void DataHandler::saveData(const PlayerData& data, const std::string& name) { SaveJson(RecordFile(name), data); }
 
 std::shared_ptr<PlayerData> DataHandler::loadData(const std::string& name) {
-  std::ostringstream text;
-  text << std::ifstream(RecordFile(name), std::ios::binary).rdbuf();
-  auto record = ReadPlayerData(text.str());
-  Util::Debug(record ? "Loaded Data from: " : "Failed To Load Data from: ", RecordFile(name).string());
-  return record;
+  return Load<std::shared_ptr<PlayerData>>(RecordFile(name), [](const fs::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    auto record = std::make_shared<PlayerData>();
+    FromJson(text.str(), *record);
+    return record;
+  });
 }
 
 bool DataHandler::hasFile(const std::string& name) {
@@ -58,6 +83,14 @@ bool DataHandler::hasFile(const std::string& name) {
 bool DataHandler::deleteData(const std::string& name) {
   std::error_code ignored;
   return fs::remove(RecordFile(name), ignored);
+}
+
+void DataHandler::saveTexture(const Picture& picture, const std::string& name) {
+  Save(PictureFile(name), [&](const fs::path& file) { picture.Save(file); });
+}
+
+std::optional<Picture> DataHandler::loadTexture(const std::string& name) {
+  return Load<std::optional<Picture>>(PictureFile(name), Picture::Load);
 }
 
 }  // namespace vosk

@@ -12,6 +12,8 @@
 
 namespace vosk {
 
+struct DeployData;
+
 // A survivor or a zombie, at level 1.
 struct CharacterModelData {
   int id = 0;
@@ -140,6 +142,18 @@ struct ZombieCreateData {
   List<int> zombie_num;
 };
 
+struct SkillData {
+  int id = 0;
+  std::string name;
+  std::string desc;
+  std::string path;
+  int cost = 0;
+  float duration = 0;
+  int hp = 0;
+  int damage = 0;
+  float battleCool = 0;
+};
+
 namespace Quest {
 
 struct ModelData {
@@ -185,6 +199,7 @@ struct ExplorePointData {
   int characterId = 0;       // who can be rescued there
   List<DropItem> dropItems;  // joined in from `exploreDrop`
   float food = 0;
+  int maxCoin = 0;
   int zombieLevel = 1;
   List<int> exploreTime;  // the lengths of the three star phases
   Vec2 trapSpawnRange;
@@ -194,10 +209,12 @@ struct ExplorePointData {
 
 struct GameData {
   SharedList<ZombieCreateData> zombieCreateDatas;
+  SharedList<DeployData> objectDatas;
   SharedList<CharacterModelData> characterDatas;
   SharedList<CharacterModelData> zombieDatas;
   SharedList<ObstacleModelData> obstacleDatas;
   SharedList<ZombieWaveData> zombieWaveData;
+  SharedList<SkillData> skillDatas;
   SharedList<Building::ModelData> buildingDatas;
   SharedList<Building::LevelData> levelDataHQ;
   SharedList<Building::LevelData> levelDataFARM;

@@ -90,6 +90,8 @@ void Fields(ZombieCreateData& record, auto visit) {
   FIELDS(wave, term_min, term_max, zombie_id, zombie_level, zombie_num);
 }
 
+void Fields(SkillData& record, auto visit) { FIELDS(id, name, desc, path, cost, duration, hp, damage, battleCool); }
+
 void Fields(Quest::ModelData& record, auto visit) {
   FIELDS(id, category, type, targetId, totalStep, rewardType, rewardId, rewardLevel, rewardAmount, dialogue);
 }
@@ -101,15 +103,15 @@ void Fields(DialogueData& record, auto visit) {
 void Fields(DropItem& record, auto visit) { FIELDS(exploreId, type, itemId, amount, rate); }
 
 void Fields(ExplorePointData& record, auto visit) {
-  FIELDS(exploreId, name, prefabPath, unlockId, unlockWave, characterId, dropItems, food, zombieLevel, exploreTime,
-         trapSpawnRange, minDrop, firstMinDrop);
+  FIELDS(exploreId, name, prefabPath, unlockId, unlockWave, characterId, dropItems, food, maxCoin, zombieLevel,
+         exploreTime, trapSpawnRange, minDrop, firstMinDrop);
 }
 
 void Fields(GameData& record, auto visit) {
-  FIELDS(zombieCreateDatas, characterDatas, zombieDatas, obstacleDatas, zombieWaveData, buildingDatas, levelDataHQ,
-         levelDataFARM, levelDataMINE, levelDataSAWMILL, levelDataWAREHOUSE, levelDataHOSPITAL, levelDataFACTORY, quest,
-         daily_quest, dialogue, shopItemDatas, shopResourceItemDatas, shopRepairItemDatas, explorePointData,
-         exploreDrop);
+  FIELDS(zombieCreateDatas, objectDatas, characterDatas, zombieDatas, obstacleDatas, zombieWaveData, skillDatas,
+         buildingDatas, levelDataHQ, levelDataFARM, levelDataMINE, levelDataSAWMILL, levelDataWAREHOUSE,
+         levelDataHOSPITAL, levelDataFACTORY, quest, daily_quest, dialogue, shopItemDatas, shopResourceItemDatas,
+         shopRepairItemDatas, explorePointData, exploreDrop);
 }
 
 // Wave files and texts

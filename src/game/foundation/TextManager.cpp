@@ -1,6 +1,7 @@
 #include "game/foundation/TextManager.h"
 
 #include "engine/content/Describe.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Packaged.h"
 #include "game/foundation/PrefsKey.h"
@@ -43,6 +44,8 @@ std::string TextManager::Get(const std::string& key) {
   const auto found = texts.find(key);
   return found == texts.end() || found->second.empty() ? key : found->second;
 }
+
+Font& TextManager::FontEn() { return Graphics::Get().TextFont(); }
 
 void TextManager::ChangeLocale(Locale newLocale) {
   if (newLocale == locale) return;

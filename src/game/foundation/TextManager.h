@@ -9,6 +9,7 @@
 
 namespace vosk {
 
+class Font;
 class Text;
 
 enum class Locale { EN, KOR };
@@ -24,6 +25,10 @@ class TextManager : public Singleton<TextManager> {
   static std::string Format(const std::string& key, const auto&... arguments) {
     return Util::Format(Get(key), arguments...);
   }
+
+  // One typeface has the letters of both languages.
+  static Font& FontEn();
+  static Font& FontUni() { return FontEn(); }
 
   // Storing the choice is up to the caller.
   void ChangeLocale(Locale newLocale);

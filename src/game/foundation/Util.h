@@ -86,7 +86,7 @@ std::string GetTimeString(std::int64_t seconds);      // 61:01
 std::string GetTimeHourString(std::int64_t seconds);  // 01:01:01
 std::string GetTimeDayString(std::int64_t seconds);   // the same, or from a day on "1d 01:01"
 std::string GetTimeAmount(std::int64_t seconds);      // in the largest unit that fits
-std::string GetStopwatchString(float seconds);  // 61:01:250
+std::string GetStopwatchString(float seconds);        // 61:01:250
 
 // Geometry. Angles are degrees from +x, -180 to 180.
 
@@ -104,6 +104,8 @@ Vec2 GetRandomPosition(Vec2 center, Vec2 range);
 // On an edge: 0 top, 1 left, 2 right, 3 bottom.
 Vec2 GetSidePosition(const Rect& rect, int side);
 Vec2 GetSidePosition(const Rect& rect, bool top, bool left, bool right, bool bottom);
+// On any edge, each as likely.
+Vec2 GetSidePosition(const Rect& rect);
 // Below `count`, without bias, from the device's own source.
 int SecureIndex(int count);
 template <class T>

@@ -55,6 +55,11 @@ Vec2 Util::GetSidePosition(const Rect& rect, bool top, bool left, bool right, bo
   return sides.empty() ? Vec2{} : GetSidePosition(rect, sides[Random::Range(0, sides.Count())]);
 }
 
+Vec2 Util::GetSidePosition(const Rect& rect) {
+  constexpr int kTopBottomLeftRight[] = {0, 3, 1, 2};
+  return GetSidePosition(rect, kTopBottomLeftRight[Random::Range(0, 4)]);
+}
+
 int Util::SecureIndex(int count) {
   const auto range = static_cast<std::uint64_t>(count);
   const std::uint64_t limit = UINT64_MAX - UINT64_MAX % range;

@@ -181,8 +181,8 @@ bool GameManager::CheckUpdateDay() {
   const std::string today = Util::GetToday();
   if (record.updateDay == today) return false;
   record.updateDay = today;
-  record.remainSellCost = totalSellCost;
-  record.dailyQuestDatas.clear();
+  ResetSellCost();
+  ResetDailyQuest();
   return true;
 }
 

@@ -70,6 +70,8 @@ class GameManager : public Singleton<GameManager> {
   void InitGameData();
   // Rolls the day over, if it has changed, and renews the quests then.
   void CheckDailyQuest();
+  void ResetSellCost() { GetPlayerData().remainSellCost = totalSellCost; }
+  void ResetDailyQuest() { GetPlayerData().dailyQuestDatas.clear(); }
   // Redraws the HUD from the record, if there is one.
   void UpdateHud() const;
 
@@ -408,6 +410,10 @@ class GameManager : public Singleton<GameManager> {
   void TutorialWinBattleReady();
   void TutorialEmployReady();
   void TutorialHealReady();
+  // The lesson heals in the hospital like anyone else, so this only finds the patient.
+  std::shared_ptr<CharacterCurrentData> TutorialHealing(int id, int /*seconds*/) const {
+    return GetCharacterCurrentData(id);
+  }
   void TutorialExploreReady();
   void TutorialLevelupReady();
   // Tops the holding of coins, a resource or a skill up to that amount.

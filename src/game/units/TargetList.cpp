@@ -12,6 +12,15 @@ constexpr float kOutOfReachSquared = 100 * 100;
 
 std::size_t KeyOf(const HPObject& target) { return std::hash<std::string>()(target.ID); }
 
+// Whether the target is nearer than the best so far, which it then becomes.
+bool Beats(const HPObject* target, Vec2 from, float& bestSquared) {
+  if (!target) return false;
+  const float squared = (target->Position() - from).LengthSquared();
+  const bool isNearer = squared < bestSquared;
+  if (isNearer) bestSquared = squared;
+  return isNearer;
+}
+
 }  // namespace
 
 TargetList::Group* TargetList::Find(Side side) {
@@ -33,7 +42,9 @@ void TargetList::Remove(const HPObject& target) {
   Group* group = Find(target.side);
   if (!group) return;
   // A pooled unit may have been given its next ID by now.
-  const auto isIt = [&, key = KeyOf(target)](const Entry& entry) { return entry.key == key || entry.target == &target; };
+  const auto isIt = [&, key = KeyOf(target)](const Entry& entry) {
+    return entry.key == key || entry.target == &target;
+  };
   count -= static_cast<int>(std::erase_if(group->entries, isIt));
 }
 
@@ -51,13 +62,7 @@ void TargetList::Clear() {
 
 void TargetList::Search(const Group& group, Vec2 from, HPObject*& best, float& bestSquared) {
   for (const Entry& entry : group.entries) {
-    HPObject* target = entry.target;
-    if (!target) continue;
-    const float squared = (target->Position() - from).LengthSquared();
-    if (squared < bestSquared) {
-      best = target;
-      bestSquared = squared;
-    }
+    if (Beats(entry.target, from, bestSquared)) best = entry.target;
   }
 }
 
@@ -106,6 +111,24 @@ bool TargetList::Surrounds(Vec2 from, float distance) const {
     }
   }
   return false;
+}
+
+std::optional<int> Util::GetClosestKey(Vec2 from, const OrderedMap<int, Ref<HPObject>>& targets) {
+  std::optional<int> best;
+  float bestSquared = kOutOfReachSquared;
+  for (const auto& [key, target] : targets) {
+    if (Beats(target, from, bestSquared)) best = key;
+  }
+  return best;
+}
+
+std::optional<int> Util::GetClosestIndex(Vec2 from, const List<Ref<HPObject>>& targets) {
+  std::optional<int> best;
+  float bestSquared = kOutOfReachSquared;
+  for (int i = 0; i < targets.Count(); ++i) {
+    if (targets[i] && targets[i]->Position() != from && Beats(targets[i], from, bestSquared)) best = i;
+  }
+  return best;
 }
 
 }  // namespace vosk

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "game/units/HPObject.h"
@@ -60,6 +61,9 @@ inline Ref<HPObject> GetPriorityClosestTransform(Vec2 from, const TargetList& li
 inline bool IsCloseDistanceTwoObject(Vec2 from, float closeDistance, const TargetList& list) {
   return list.Surrounds(from, closeDistance);
 }
+// The key of the nearest, and the index of the nearest that does not stand at `from` itself.
+std::optional<int> GetClosestKey(Vec2 from, const OrderedMap<int, Ref<HPObject>>& targets);
+std::optional<int> GetClosestIndex(Vec2 from, const List<Ref<HPObject>>& targets);
 
 }  // namespace Util
 }  // namespace vosk

@@ -32,8 +32,8 @@ std::optional<std::string> Run(std::string_view input, std::string_view key, boo
 
 }  // namespace
 
-// The cipher is slow, equal blocks encipher alike, and a save repeats itself a great deal: so a block that was seen
-// lately is not enciphered again.
+// At some 30 MB a second, the cipher alone would take over a millisecond for a late-game save. But equal blocks
+// encipher alike, and a save repeats itself a great deal: so a block that was seen lately is not enciphered again.
 std::string Encrypt(std::string_view plain, std::string_view key) {
   constexpr std::size_t kBlock = 8;
   constexpr std::size_t kRemembered = 8192;

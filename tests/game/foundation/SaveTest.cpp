@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Sprite.h"
 #include "game/foundation/DataHandler.h"
 #include "game/foundation/RecordJson.h"
 #include "support/RecordTest.h"
@@ -75,7 +78,15 @@ TEST_F(SaveTest, OpensslReadsAndWritesTheSave) {
 
   Preferences::Get().SetString("PLAYERDATA", OpenSsl("-e", kFullRecord));
   EXPECT_EQ(ToJson(*SaveManager::Instance().LoadData()), kFullRecord);
-  EXPECT_EQ(Util::Decrypt(Util::Encrypt("")), "");
+}
+
+TEST_F(SaveTest, AnyTextSurvivesTheCipher) {
+  StartEngine();
+  std::string varied;  // with more distinct blocks than the cipher remembers, and each of them twice
+  for (int i = 0; i < 40'000; ++i) varied += fmt::format("{:08}", i % 20'000);
+  for (const std::string& text : {std::string(), std::string("1234567"), std::string(16, '\0'), varied}) {
+    EXPECT_TRUE(Util::Decrypt(Util::Encrypt(text)) == text) << text.size();
+  }
 }
 
 TEST_F(SaveTest, ProgressAndPlayTimeOutlastAQuit) {
@@ -95,9 +106,9 @@ TEST_F(SaveTest, EveryUnreadableSaveIsKeptAsideAndThePlayerTold) {
   std::string crowded = R"({"currentDeck":{)";
   for (int i = 0; i < 100000; ++i) crowded += fmt::format(R"("{}":{{}},)", i);
   List<std::string> saves{"", "not base64!", good.substr(0, good.size() / 2), flipped};
-  for (const std::string& json : List<std::string>{"null", "[]", "{", R"({"coin":"many"})", R"({"bedDatas":{}})",
-                                                   R"({"coin":1e999})", "{\"id\":\"\xff\"}", crowded + R"("x":{}}})",
-                                                   R"({"a":)" + std::string(100000, '[')}) {
+  for (const std::string& json :
+       List<std::string>{"null", "[]", "{", R"({"coin":"many"})", R"({"bedDatas":{}})", R"({"coin":1e999})",
+                         "{\"id\":\"\xff\"}", crowded + R"("x":{}}})", R"({"a":)" + std::string(100000, '[')}) {
     saves.push_back(Util::Encrypt(json));
   }
 
@@ -147,6 +158,33 @@ TEST_F(SaveTest, WhatTheTablesDoNotKnowIsDropped) {
   EXPECT_TRUE(record["obstacleDatas"].empty() && record["healWaitCharacters"].empty());
   for (const auto& [key, cell] : record["currentDeck"].items()) EXPECT_EQ(cell["type"], key == "2_0" ? 1 : 0) << key;
   EXPECT_EQ(record["currentExplore"], 1);
+}
+
+TEST_F(SaveTest, APictureComesBackAsItWasLastWritten) {
+  StartEngine();
+  EXPECT_FALSE(DataHandler::loadTexture("cover"));
+  const std::string file = dataFolder.Path() + "/data/cover.png";
+  for (const Picture& picture : {Picture{1, 1, {9, 8, 7, 255}}, Picture{2, 1, {1, 2, 3, 4, 5, 6, 7, 8}}}) {
+    DataHandler::saveTexture(picture, "cover");
+    std::filesystem::last_write_time(file,
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(picture.width));
+    EXPECT_EQ(DataHandler::loadTexture("cover").value().rgba, picture.rgba);
+    EXPECT_EQ(Graphics::Get().LoadPicture(file)->size.x, picture.width);
+  }
+}
+
+TEST_F(SaveTest, TheNoticeOfAnUnreadableSaveDoesNotHoldUpTheTutorial) {
+  Launch();
+  Preferences::Get().SetString("PLAYERDATA", "rubbish");
+  Preferences::Get().SetInt("intro", 1);
+  Launch({"TUTORIAL=true"});
+  Tap("ClickTitle");
+  ASSERT_TRUE(Says("unreadable_save"));
+  game->Wait(2);
+  const int popups = static_cast<int>(Popups().size());
+  Tap("Close");
+  EXPECT_EQ(Popups().size(), popups - 1);
+  EXPECT_FALSE(Says("unreadable_save"));
 }
 
 TEST_F(SaveTest, TheTestRecordFillsOnlyAnEmptyPlace) {

@@ -4,11 +4,13 @@
 #include <set>
 
 #include "engine/content/Content.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/Conversions.h"
+#include "game/foundation/DebugRay.h"
 #include "game/foundation/ObjectPooler.h"
 #include "game/foundation/TextEffects.h"
 #include "game/foundation/TextManager.h"
-#include "engine/ui/Text.h"
 #include "support/GameTest.h"
 
 namespace vosk {
@@ -29,9 +31,9 @@ TEST(Format, FillsPlaceholdersInTheirForms) {
 
 TEST(DateTime, ReadsOnlyWellFormedHttpDates) {
   EXPECT_EQ(DateTime::ParseHttpDate("Sun, 06 Nov 1994 08:49:37 GMT"), DateTime{784111777});
-  for (const char* text : {"", "Sun, 06 Nov 1994 08:49:37 UTC", "Sun, 31 Nov 1994 08:49:37 GMT",
-                           "Sun, 06 Noz 1994 08:49:37 GMT", "Sun, 06 Nov 1994 24:49:37 GMT",
-                           "Sunday, 06-Nov-94 08:49:37 GMT", "Sun, -6 Nov -994 08:49:37 GMT"}) {
+  for (const char* text :
+       {"", "Sun, 06 Nov 1994 08:49:37 UTC", "Sun, 31 Nov 1994 08:49:37 GMT", "Sun, 06 Noz 1994 08:49:37 GMT",
+        "Sun, 06 Nov 1994 24:49:37 GMT", "Sunday, 06-Nov-94 08:49:37 GMT", "Sun, -6 Nov -994 08:49:37 GMT"}) {
     EXPECT_FALSE(DateTime::ParseHttpDate(text)) << text;
   }
 }
@@ -107,6 +109,18 @@ TEST_F(FoundationTest, TextEffectsEndOnTheirWholeText) {
   EXPECT_EQ(label->text, "2,000");
   game->Wait(1);
   EXPECT_EQ(label->text, "4,000");
+}
+
+TEST_F(FoundationTest, ADebugRayShowsUpToItsHitForOneFrame) {
+  Build("{position: [3, 0], BoxCollider: {size: [2, 2]}}");
+  const LayerMask mask = LayerMask::All();
+  EXPECT_TRUE(Util::DebugRaycast({}, {1, 0}, 9, mask, false));
+  EXPECT_FALSE(FindComponent<SpriteRenderer>());
+
+  Util::DebugRaycast({}, {1, 0}, 9, mask, true);
+  EXPECT_NEAR(FindComponent<SpriteRenderer>()->Bounds().Max().x, 2, 0.01);
+  game->Frames(2);
+  EXPECT_FALSE(FindComponent<SpriteRenderer>());
 }
 
 struct Lighthouse : Singleton<Lighthouse> {};

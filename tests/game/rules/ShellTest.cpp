@@ -56,7 +56,7 @@ TEST_F(ShellTest, TheBackKeyClosesOnePopupAndThenAsksToQuit) {
   EXPECT_TRUE(game->HasQuit());
 }
 
-TEST_F(ShellTest, APauseSavesEvenWhileASceneLoads) {
+TEST_F(ShellTest, ALoadingSceneIsSavedInAPauseAndCannotBeRedirected) {
   Launch();
   game->Wait(2);
   game->Tap("ClickTitle");
@@ -65,6 +65,7 @@ TEST_F(ShellTest, APauseSavesEvenWhileASceneLoads) {
   game->Pause();
   EXPECT_EQ(Saved()->coin, 7);
   game->Resume();
+  Rules().GoScene(GameManager::Scene::EXPLORE);  // ignored
   EXPECT_TRUE(game->WaitUntil([] { return Rules().CurrentScene() == GameManager::Scene::TOWN; }));
 }
 

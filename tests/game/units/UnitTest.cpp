@@ -86,7 +86,8 @@ TEST_F(UnitTest, StatsGrowByATenthALevelWithHalvesToEvenAndThenByTheItemsUsed) {
   const auto saved = std::make_shared<CharacterCurrentData>();
   saved->level = 3;
   saved->levelItems = {{{ATK, 2}, {HP, 0}, {CRI, 1}}, {{ATK, 0}, {HP, 3}, {CRI, 0}}};
-  const CharacterData data(std::make_shared<CharacterModelData>(CharacterModelData{.hp = 100, .damage = 10, .cri = 5}), saved);
+  const CharacterData data(std::make_shared<CharacterModelData>(CharacterModelData{.hp = 100, .damage = 10, .cri = 5}),
+                           saved);
   EXPECT_EQ(std::tuple(data.statData.atk, data.statData.hp, data.statData.cri), std::tuple(14, 123, 7));
 }
 
@@ -280,6 +281,9 @@ TEST_F(UnitTest, TargetsAreChosenByDistanceAndUrgency) {
   EXPECT_EQ(list.PriorityClosest(kField), far);
   EXPECT_EQ(list.Closest(9, kField), (List<Ref<HPObject>>{wall, twin, far}));
   EXPECT_EQ(list.Closest(2, kField + Vec2{4, 0}), (List<Ref<HPObject>>{far, wall}));
+  EXPECT_EQ(Util::GetClosestKey(kField, {{7, far}, {8, twin}, {9, wall}}), 8);
+  EXPECT_EQ(Util::GetClosestIndex(wall->Position(), {far, wall, twin}), 2);
+  EXPECT_EQ(Util::GetClosestIndex(wall->Position(), {wall}), std::nullopt);
 
   far->Damage(100);
   list.RemoveDead();
