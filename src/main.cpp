@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/content/Content.h"
-
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"

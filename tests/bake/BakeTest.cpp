@@ -168,6 +168,7 @@ TEST_F(BakeTest, BrokenSourcesStopItWithFileAndReason) {
       {"Graphics/a.svg", Svg(Sprite("a", kSquare) + Sprite("a", kSquare)), "already drawn"},
       {"Graphics/a.svg", Svg("<g data-sprite='a' data-box='0 0 9'/>"), "data-box"},
       {"Graphics/Rigs/a.yaml", "units: {elf: {like: nobody}}", "\"nobody\""},
+      {"Prefabs/a.yaml", "Prefabs/a: {size: [1, 2}", "flow"},
       {"Data/Text/a.yaml", "yes: [Yes, 네]\nyes: [Aye, 예]", "already stands"},
       {"Data/Text/a.yaml", "hello: [Hello, you, 안녕]", "[English, Korean]"},
   };

@@ -1,5 +1,6 @@
 #include "engine/graphics/Graphics.h"
 
+#include <GLES2/gl2.h>
 #include <fmt/format.h>
 
 #include "engine/content/Node.h"
@@ -128,6 +129,38 @@ TEST_F(GraphicsTest, SeveralAtlasesGaugesAndClippedTextShareOneCallButABackdropD
 
   Build("{scale: 200, SpriteRenderer: {sprite: Graphics/UI/white, sortingOrder: -1}}");
   EXPECT_EQ(Graphics::Get().BuildDrawList().calls, 2);
+}
+
+TEST_F(GraphicsTest, PagesOutOfUseMakeRoomAndComeBackWhenWanted) {
+  // Counts what GL itself holds; it hands out small names.
+  const auto pagesHeld = [] {
+    int count = 0;
+    for (GLuint name = 1; name < 1000; ++name) count += glIsTexture(name);
+    return count;
+  };
+  const auto renderer = Build("SpriteRenderer: {sprite: Graphics/UI/circle}")->GetComponent<SpriteRenderer>();
+  const Sprite* circle = renderer->sprite;
+  game->TakePicture();
+
+  // Each claims 40 of the 96 MB, and the real page some more.
+  const TemporaryFolder folder;
+  Graphics::Get().SavePicture(folder.Path() + "/page.png");
+  std::vector<Texture> pages(4, Texture{5120, 2048, folder.Path() + "/page.png"});
+  std::vector<Sprite> sprites(pages.size(), *circle);
+  std::vector<int> held;
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    sprites[i].page = &pages[i];
+    renderer->sprite = &sprites[i];
+    game->TakePicture();
+    held.push_back(pagesHeld());
+  }
+  EXPECT_EQ(held.front(), 2);
+  EXPECT_EQ(held.back(), 2);
+
+  renderer->sprite = circle;
+  picture = game->TakePicture();
+  EXPECT_EQ(PixelAt(0, 0), kWhite);
+  game.reset();  // before the pages that it still holds
 }
 
 TEST_F(GraphicsTest, RareHangulHasGlyphsAndAFullGlyphSheetStartsAfresh) {

@@ -66,8 +66,25 @@ TEST_F(PhysicsTest, AContactMayRemoveEitherSideAndEntersStillPairWithExits) {
   EXPECT_EQ(a->Take() + b->Take(), "+shot -shot");
 }
 
+TEST_F(PhysicsTest, NoComponentHearsAnExitBeforeItsEnter) {
+  for (const bool olderLeaves : {true, false}) {
+    const auto older = Add("unit", "CircleCollider: {isTrigger: true}");
+    const auto younger = Add("unit", "BoxCollider: {}");
+    const auto leaver = olderLeaves ? older : younger;
+    const auto bystander = leaver->Object().AddComponent<Probe>();
+    bystander->on["start"] = [&] { bystander->Take(); };
+    leaver->on["+unit"] = [&] { leaver->GetComponent<Collider>()->SetEnabled(false); };
+    Step();
+    EXPECT_EQ(bystander->Take(), "+unit -unit") << olderLeaves;
+    older->SetActive(false);
+    younger->SetActive(false);
+    bystander->on.clear();
+  }
+}
+
 TEST_F(PhysicsTest, APolygonMayBeConcaveAndKeepsItsContactsWhenReplaced) {
-  const auto sight = Add("sight", "PolygonCollider: {isTrigger: true, points: [[-3, -3], [3, -3], [0, 0], [3, 3], [-3, 3]]}");
+  const auto sight =
+      Add("sight", "PolygonCollider: {isTrigger: true, points: [[-3, -3], [3, -3], [0, 0], [3, 3], [-3, 3]]}");
   Add("seen", "position: [-2, 0]\nBoxCollider: {}");
   Add("hidden", "position: [2, 0]\nCircleCollider: {}");
   Step();
@@ -87,9 +104,10 @@ TEST_F(PhysicsTest, RaysFindTheNearestColliderEvenFromInside) {
     float length;
     std::string hit;
     float distance;
-  } rays[] = {{{0, 0}, {5, 0}, 10, "box", 2.5f},  {{0, 0}, {1, 0}, 2.4f, "", 0},     {{9, 0}, {-1, 0}, 10, "circle", 2.5f},
-              {{0, 0}, {0, 1}, 10, "triangle", 4}, {{6, 0}, {0, 1}, 10, "circle", 0}, {{3, 0}, {0, 0}, 10, "box", 0},
-              {{2, 0}, {0, 0}, 10, "", 0},         {{NAN, 0}, {1, 0}, 10, "", 0},     {{0, 0}, {1, 0}, INFINITY, "box", 2.5f}};
+  } rays[] = {
+      {{0, 0}, {5, 0}, 10, "box", 2.5f},   {{0, 0}, {1, 0}, 2.4f, "", 0},     {{9, 0}, {-1, 0}, 10, "circle", 2.5f},
+      {{0, 0}, {0, 1}, 10, "triangle", 4}, {{6, 0}, {0, 1}, 10, "circle", 0}, {{3, 0}, {0, 0}, 10, "box", 0},
+      {{2, 0}, {0, 0}, 10, "", 0},         {{NAN, 0}, {1, 0}, 10, "", 0},     {{0, 0}, {1, 0}, INFINITY, "box", 2.5f}};
   for (const auto& ray : rays) {
     const RayHit hit = Raycast(ray.origin, ray.direction, ray.length, Layers::Get().Mask("Default"));
     EXPECT_EQ(hit ? hit.collider->Object().Name() : "", ray.hit);

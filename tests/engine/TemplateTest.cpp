@@ -46,7 +46,8 @@ Test/Base:
   /spare: {}
   /frame:
     /inner: {Gadget: {label: inner, tint: [0, 1, 0]}}
-)", "base.yaml");
+)",
+                              "base.yaml");
   const auto object = Build(R"(
 extends: Test/Base
 vars: {who: Mara, stages: [{count: 2}, {ease: OutBack}]}
@@ -75,6 +76,16 @@ TEST_F(TemplateTest, HandlersGetAValueTheEventsArgumentOrTheSender) {
   EXPECT_EQ(root->FindChild("target")->GetComponent<Gadget>()->heard, "4 9 sender ");
 }
 
+TEST_F(TemplateTest, ABrokenTemplateEndsTheGameButAMissingOneOnlyFailsItsCaller) {
+  Content::Get().AddTemplates("Test/broken: {Gizmo: {}}", "test.yaml");
+  EXPECT_THROW(Instantiate("Test/missing"), ContentError);
+  game->Frames(1);
+
+  Guarded("a caller", [] { Instantiate("Test/broken"); });
+  EXPECT_THAT([&] { game->Frames(1); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("test.yaml:1: ")));
+}
+
 TEST_F(TemplateTest, EveryMistakeIsReportedWithFileAndLine) {
   const std::pair<const char*, const char*> mistakes[] = {
       {"Gizmo: {}", "unknown component Gizmo"},
@@ -93,9 +104,8 @@ TEST_F(TemplateTest, EveryMistakeIsReportedWithFileAndLine) {
   };
   for (const auto& [yaml, complaint] : mistakes) {
     const std::string text = std::string("tag: first\n") + yaml;
-    EXPECT_THAT([&] { Build(text); },
-                testing::ThrowsMessage<ContentError>(
-                    testing::AllOf(testing::StartsWith("test.yaml:3: "), testing::HasSubstr(complaint))));
+    EXPECT_THAT([&] { Build(text); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                          testing::StartsWith("test.yaml:3: "), testing::HasSubstr(complaint))));
   }
   EXPECT_EQ(SceneRoot().ChildCount(), 0);
 }

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/content/Content.h"
+#include "engine/content/Template.h"
 #include "engine/scene/Component.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
@@ -30,7 +31,7 @@ Ref<SceneObject> DrivenTest::Build(const std::string& yaml, SceneObject* parent)
   std::istringstream lines(yaml);
   for (std::string line; std::getline(lines, line);) text += "  " + line + "\n";
   Content::Get().AddTemplates(text, "test.yaml");
-  return Instantiate(path, parent);
+  return &Content::Get().LoadTemplate(path).Instantiate(parent ? *parent : SceneRoot());
 }
 
 void GameTest::Launch(const std::vector<std::string>& settings) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Bake.h"
+#include "Yaml.h"
 
 namespace vosk {
 namespace {
@@ -18,6 +19,8 @@ void BakeCopies(Bake& bake) {
   for (const fs::path& source : bake.Sources("")) {
     const std::string name = bake.NameOf(source);
     if (std::ranges::any_of(kBakedFolders, [&](std::string_view folder) { return name.starts_with(folder); })) continue;
+    // The game parses a template only when it is wanted, which may be hours into play.
+    if (name.ends_with(".yaml")) ReadYaml(source, [](const YAML::Node&) {});
     bake.Write(name, ReadFile(source));
   }
 }

@@ -39,6 +39,10 @@ void AudioSource::OnEnable() {
   if (playOnEnable) Play();
 }
 
+void AudioSource::OnDisable() {
+  if (loop || !Enabled()) Stop();
+}
+
 void AudioSource::Play() {
   TheSpeaker().Stop(std::exchange(voice, 0));
   if (clip && Enabled() && IsActive()) voice = TheSpeaker().Play(clip->file, volume, loop);

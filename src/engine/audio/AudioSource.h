@@ -1,4 +1,5 @@
-// Plays clips. A source falls silent when it is disabled or its object deactivated, and plays nothing meanwhile.
+// Plays clips. A source plays nothing while it is disabled or its object inactive. Disabling it silences it;
+// deactivating the object ends only a loop, so that a blast rings out after its picture has gone.
 #pragma once
 
 #include <string>
@@ -32,7 +33,7 @@ class AudioSource : public Component {
 
  private:
   void OnEnable() override;
-  void OnDisable() override { Stop(); }
+  void OnDisable() override;
 
   int voice = 0;
   std::vector<int> shots;

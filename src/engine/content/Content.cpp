@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/Engine.h"
 #include "engine/content/Template.h"
 
 namespace vosk {
@@ -151,7 +152,8 @@ void Content::AddTemplates(const std::string& text, const std::string& file) {
     ++number;
     if (line.find_first_not_of(" #}]\t\r") == 0) {
       const std::size_t colon = line.find(':');
-      if (colon == std::string::npos) throw ContentError(fmt::format("{}:{}: expected a template's path", file, number));
+      if (colon == std::string::npos)
+        throw ContentError(fmt::format("{}:{}: expected a template's path", file, number));
       const auto [entry, isNew] = library->try_emplace(line.substr(0, colon), Source{file, number});
       source = &entry->second;
       if (!isNew) throw ContentError(fmt::format("{}:{}: {} is also in {}", file, number, entry->first, source->file));
@@ -236,7 +238,14 @@ std::vector<std::string> Content::CheckTemplates() {
 }
 
 Ref<SceneObject> Instantiate(const std::string& path, SceneObject* parent) {
-  return &Content::Get().LoadTemplate(path).Instantiate(parent ? *parent : SceneRoot());
+  Content& content = Content::Get();
+  try {
+    return &content.LoadTemplate(path).Instantiate(parent ? *parent : SceneRoot());
+  } catch (const ContentError& broken) {
+    // A name that leads nowhere is the caller's to deal with. A broken file would leave the player stuck.
+    if (content.HasTemplate(path)) Engine::Get().Abort(broken.what());
+    throw;
+  }
 }
 
 }  // namespace vosk

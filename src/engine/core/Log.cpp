@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Engine.h"
 #include "engine/core/Event.h"
 
 namespace vosk::Log {
@@ -41,6 +42,8 @@ void Error(const std::string& message, const std::string& stack) {
 }
 
 void Failure(const std::exception& failure, const char* place) {
+  // What fails on the way out would only bury the reason.
+  if (Engine::Exists() && !Engine::Get().AbortReason().empty()) return;
   const std::string name = Readable(place);
   Error(name + ": " + failure.what(), name);
 }

@@ -158,13 +158,13 @@ void Physics::Tell(Change change) {
   if (change.touching) pair.trigger = a.isTrigger || b.isTrigger;
   const bool trigger = pair.trigger;
 
-  // Should the first side end the contact on hearing of it, the second still hears an enter before the exit.
+  // Should a listener end the contact on hearing of it, all the others still hear the enter before the exit.
   pair.touching = false;
   Tell(a, b, trigger, change.touching);
-  if (pair.a >= 0) pair.touching = change.touching;
-  const bool endedMeanwhile = change.touching && pair.a < 0;
   Tell(b, a, trigger, change.touching);
-  if (!endedMeanwhile) return;
+  if (!change.touching) return;
+  pair.touching = pair.a >= 0;
+  if (pair.touching) return;
   Tell(a, b, trigger, false);
   Tell(b, a, trigger, false);
 }
@@ -186,12 +186,13 @@ RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mas
   if (!std::isfinite(end.x + end.y)) return {};
 
   Collider* nearest = nullptr;
-  Query(mask, Rect::Around((origin + end) / 2, {std::abs(end.x - origin.x), std::abs(end.y - origin.y)}), [&](int slot) {
-    const std::optional<float> distance = bodies[slot].shape.Cast(origin, direction, length);
-    if (!distance || (nearest && *distance >= length)) return;
-    nearest = bodies[slot].collider;
-    length = *distance;
-  });
+  Query(mask, Rect::Around((origin + end) / 2, {std::abs(end.x - origin.x), std::abs(end.y - origin.y)}),
+        [&](int slot) {
+          const std::optional<float> distance = bodies[slot].shape.Cast(origin, direction, length);
+          if (!distance || (nearest && *distance >= length)) return;
+          nearest = bodies[slot].collider;
+          length = *distance;
+        });
   return nearest ? RayHit{nearest, origin + direction * length, length} : RayHit{};
 }
 

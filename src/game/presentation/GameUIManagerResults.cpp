@@ -6,6 +6,7 @@
 #include "game/presentation/PopupDialogue.h"
 #include "game/presentation/PopupManager.h"
 #include "game/presentation/RewardItem.h"
+#include "game/presentation/SoundManager.h"
 #include "game/presentation/UI2DSpriteAnimation.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
@@ -80,6 +81,7 @@ void GameUIManager::ClickRepair() {
   GameManager& game = GameManager::Instance();
   if (!game.UseResource(kRepairKit, 1)) return OfferRepairKits();
 
+  SoundManager::Instance().PlayEffect("repair");
   FBANManager::Instance().RepairDeploy(game.GetCurrentWave(), currentBattleClear);
   ClearBattlefield();
   BattleManager::Instance().InitTownBarricade();

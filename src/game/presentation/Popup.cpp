@@ -45,6 +45,7 @@ void Popup::Close() {
   if (closing) return;
   SetClosing(true);
   StopMoving();
+  if (!openSoundEffectPath.empty()) SoundManager::Instance().PlayEffect("popup_close");
   if (!IsAnimated(hideType)) return CloseComplete();
 
   if (!tweenTransform) tweenTransform = &Object();

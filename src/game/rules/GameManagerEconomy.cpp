@@ -4,6 +4,7 @@
 #include "game/foundation/TextManager.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
+#include "game/presentation/SoundManager.h"
 #include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
@@ -60,6 +61,7 @@ void StartConstruction(GameUIManager& hud, Building::Data& data) {
     }
   }
   StartTimer(*data.currentData, State::BUILDING, level.buildTime);
+  SoundManager::Instance().PlayEffect("build");
   data.currentData->level = level.level;
 }
 
@@ -120,9 +122,11 @@ void GameManager::ChargeCoin(int amount) {
 
 bool GameManager::UseCoin(int price) {
   if (GetPlayerData().coin < price) {
+    SoundManager::Instance().PlayEffect("refuse");
     PopupManager::Instance().Message(TextManager::Get("not_enough_coin"));
     return false;
   }
+  if (price > 0) SoundManager::Instance().PlayEffect("purchase");
   ChargeCoin(-price);
   return true;
 }

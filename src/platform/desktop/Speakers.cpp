@@ -10,16 +10,25 @@
 #include <utility>
 
 #include "platform/Platform.h"
+#include "platform/desktop/Hush.h"
+#include "platform/desktop/Limiter.h"
 
 namespace vosk {
 namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSides = 2;
+constexpr int kBufferFrames = 1024;
 
 int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME); }
 
 // Music (.ogg) is streamed, one piece at a time; effects are kept decoded.
 class MixerSpeaker final : public Speaker {
  public:
-  MixerSpeaker() { Mix_AllocateChannels(kChannels); }
+  MixerSpeaker() {
+    Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(Limit, &limiter);
+  }
 
   ~MixerSpeaker() override {
     Mix_HaltChannel(-1);
@@ -54,6 +63,11 @@ class MixerSpeaker final : public Speaker {
   // More of one effect at once is only louder.
   static constexpr int kMostOfOneEffect = 4;
 
+  // On the sound thread.
+  static void Limit(void* limiter, Uint8* mix, int bytes) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), bytes / sizeof(float)});
+  }
+
   int ChannelOf(int voice) const {
     return static_cast<int>(std::find(channelVoices.begin(), channelVoices.end(), voice) - channelVoices.begin());
   }
@@ -84,6 +98,7 @@ class MixerSpeaker final : public Speaker {
     return 0;
   }
 
+  Limiter limiter{kSampleRate, kSides};
   std::map<std::string, Mix_Chunk*> effects;
   std::array<int, kChannels> channelVoices{};
   Mix_Music* music = nullptr;
@@ -102,7 +117,10 @@ int SilentSpeaker::Play(const std::string& file, float, bool loop) {
 }
 
 std::unique_ptr<Speaker> OpenSpeaker() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+  const Hush hush;
+  // Mixed as floats, which may pass full scale until the limiter has had its turn.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+      Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kSides, kBufferFrames, nullptr, 0) == 0) {
     return std::make_unique<MixerSpeaker>();
   }
   return std::make_unique<SilentSpeaker>();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/desktop/Hush.h"
+
 namespace vosk {
 namespace {
 
@@ -15,6 +17,13 @@ constexpr int kPortraitWidth = 640;
 constexpr int kPortraitHeight = 1136;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+// SDL falls back on drawing offscreen, which counts only when it was asked for.
+bool FindDisplay() {
+  const Hush hush;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
+}
 
 // The mouse is finger 0.
 int FingerOf(const SDL_TouchFingerEvent& touch) { return 1 + static_cast<int>(touch.fingerId & 0xffffff); }
@@ -29,10 +38,7 @@ Window::Window(int width, int height, bool offscreen) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
-  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && std::string(SDL_GetCurrentVideoDriver()) == "offscreen") {
-    throw std::runtime_error("there is no display to open a window on");
-  }
+  if (!FindDisplay()) throw std::runtime_error("there is no display to open a window on");
 
   if (width <= 0) {
     SDL_Rect display{0, 0, kPortraitWidth, kPortraitHeight};
