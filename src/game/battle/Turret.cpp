@@ -63,10 +63,10 @@ void Turret::AddAttackTarget(HPObject& enemy) {
 
 Routine Turret::Attack() {
   while (true) {
-    if (const Ref<HPObject> sighted = attackTargets.Closest(Position())) {
+    if (const Ref<HPObject> sighted = Util::GetClosestTransform(Position(), attackTargets)) {
       Aim(*sighted);
       co_await Seconds(attackData.attackDelay);
-      if (const Ref<HPObject> target = attackTargets.Closest(Position())) Strike(*target);
+      if (const Ref<HPObject> target = Util::GetClosestTransform(Position(), attackTargets)) Strike(*target);
     }
     co_await Seconds(attackData.cool);
   }

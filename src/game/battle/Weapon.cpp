@@ -179,10 +179,10 @@ Routine Weapon::Attack() {
 }
 
 Ref<HPObject> Weapon::ChooseTarget() {
-  Ref<HPObject> target = attackTargets.Closest(Position());
+  Ref<HPObject> target = Util::GetClosestTransform(Position(), attackTargets);
   if (target && (!target->Alive() || !target->IsActive())) {
     attackTargets.RemoveDead();
-    target = attackTargets.Closest(Position());
+    target = Util::GetClosestTransform(Position(), attackTargets);
     if (isDebug) Util::Debug(static_cast<bool>(target));
   }
   if (!target) isAttacking = false;
@@ -236,8 +236,8 @@ void Weapon::Strike(HPObject& nearest) {
     DealHit(nearest, Position(), attackData.damage, DamageType::NORMAL, critical);
     return;
   }
-  const List<Ref<HPObject>> targets = attackTargets.Closest(attackData.atkNum, Position());
-  Util::Debug(attackTargets.SideCount(), "//", targets.Count());
+  const List<Ref<HPObject>> targets = Util::GetClosestTransform(attackData.atkNum, Position(), attackTargets);
+  Util::Debug(attackTargets.Groups().size(), "//", targets.Count());
   for (const Ref<HPObject>& target : targets) {
     DealHit(*target, Position(), attackData.damage, DamageType::NORMAL, critical);
   }
@@ -279,7 +279,7 @@ void Weapon::CloseReloadIndicator() {
 }
 
 Routine DotDamageAttack::Attack() {
-  for (const Ref<HPObject>& target : attackTargets.Closest(attackData.atkNum, Position())) {
+  for (const Ref<HPObject>& target : Util::GetClosestTransform(attackData.atkNum, Position(), attackTargets)) {
     target->Damage(attackData.damage);
   }
   FinishAttack(false);

@@ -85,30 +85,61 @@ void FBANManager::Build(const Building::Data& buildingData) {
 
 void FBANManager::Produce(const Building::Data& buildingData) {
   DebugBuilding("FBANManager.Produce   ", buildingData);
-  Report("Produce").BuildingType(buildingData).Text("level", buildingData.currentData->level).PlayTime().Product(buildingData).Send();
+  Report("Produce")
+      .BuildingType(buildingData)
+      .Text("level", buildingData.currentData->level)
+      .PlayTime()
+      .Product(buildingData)
+      .Send();
 }
 
 void FBANManager::Produce(const Building::Data& buildingData, int characterId) {
   DebugBuilding("FBANManager.Produce   ", buildingData, characterId);
-  Report("Produce").BuildingType(buildingData).Text("level", buildingData.currentData->level).Text("character_id", characterId).PlayTime().Product(buildingData).Send();
+  Report("Produce")
+      .BuildingType(buildingData)
+      .Text("level", buildingData.currentData->level)
+      .Text("character_id", characterId)
+      .PlayTime()
+      .Product(buildingData)
+      .Send();
 }
 
 void FBANManager::RemoveProduce(const Building::Data& buildingData) {
   DebugBuilding("FBANManager.RemoveProduce   ", buildingData);
-  Report("RemoveProduce").BuildingType(buildingData).Integer("level", buildingData.currentData->level).PlayTime().Product(buildingData).Send();
+  Report("RemoveProduce")
+      .BuildingType(buildingData)
+      .Integer("level", buildingData.currentData->level)
+      .PlayTime()
+      .Product(buildingData)
+      .Send();
 }
 
 void FBANManager::RemoveProduce(const Building::Data& buildingData, int characterId) {
   DebugBuilding("FBANManager.RemoveProduce   ", buildingData, characterId);
-  Report("RemoveProduce").BuildingType(buildingData).Integer("level", buildingData.currentData->level).Integer("character_id", characterId).PlayTime().Product(buildingData).Send();
+  Report("RemoveProduce")
+      .BuildingType(buildingData)
+      .Integer("level", buildingData.currentData->level)
+      .Integer("character_id", characterId)
+      .PlayTime()
+      .Product(buildingData)
+      .Send();
 }
 
 void FBANManager::CoinCompleteBuild(const Building::Data& building, int remain, int coin) {
-  Report("CoinCompleteBuild").BuildingLevel(building).Integer("remain_time", remain).Integer("complete_coin", coin).SendWithPlayer();
+  Report("CoinCompleteBuild")
+      .BuildingLevel(building)
+      .Integer("remain_time", remain)
+      .Integer("complete_coin", coin)
+      .SendWithPlayer();
 }
 
 void FBANManager::CoinCompleteProduce(const Building::Data& building, int mechanicId, int remain, int coin) {
-  Report("CoinCompleteProduce").BuildingLevel(building).Text("mechanic_id", mechanicId).Integer("remain_time", remain).Integer("complete_coin", coin).SendWithPlayer();
+  Report("CoinCompleteProduce")
+      .BuildingLevel(building)
+      .Text("mechanic_id", mechanicId)
+      .Integer("remain_time", remain)
+      .Integer("complete_coin", coin)
+      .SendWithPlayer();
 }
 
 void FBANManager::AdvertiseFastBuilding(const Building::Data& building, int remain) {
@@ -116,8 +147,13 @@ void FBANManager::AdvertiseFastBuilding(const Building::Data& building, int rema
 }
 
 void FBANManager::AdvertiseFastProduce(const Building::Data& building, int mechanicId, int remain) {
-  Util::DebugLog("FBANManager.AdvertiseFastProduce   " + EnumName(building.modelData->type), building.currentData->level, mechanicId, remain);
-  Report("AdvertiseFastProduce").BuildingLevel(building).Text("mechanic_id", mechanicId).Integer("remain", remain).SendWithPlayer();
+  Util::DebugLog("FBANManager.AdvertiseFastProduce   " + EnumName(building.modelData->type),
+                 building.currentData->level, mechanicId, remain);
+  Report("AdvertiseFastProduce")
+      .BuildingLevel(building)
+      .Text("mechanic_id", mechanicId)
+      .Integer("remain", remain)
+      .SendWithPlayer();
 }
 
 void FBANManager::BuildingBooster(int time, int amount) {
@@ -132,7 +168,16 @@ void FBANManager::StartBattle() {
 }
 
 void FBANManager::EndBattle(int wave, bool clear, int healCount, int skillCount, int playTime, int getCoin) {
-  Report("EndBattle").Text("wave", wave).Text("clear", clear).Integer("heal_count", healCount).Integer("skill_count", skillCount).Deployed().Losses().Integer("battle_time", playTime).Integer("get_coin", getCoin).SendWithPlayer();
+  Report("EndBattle")
+      .Text("wave", wave)
+      .Text("clear", clear)
+      .Integer("heal_count", healCount)
+      .Integer("skill_count", skillCount)
+      .Deployed()
+      .Losses()
+      .Integer("battle_time", playTime)
+      .Integer("get_coin", getCoin)
+      .SendWithPlayer();
 }
 
 void FBANManager::RepairDeploy(int wave, bool clear) {
@@ -144,11 +189,21 @@ void FBANManager::Skill(int wave, SkillType skillType, int battleTime) {
 }
 
 void FBANManager::BattleHealCharacter(int wave, int characterId, float characterHp, int battleTime) {
-  Report("BattleHealCharacter").Text("wave", wave).Integer("character_id", characterId).Real("character_hp", characterHp).Integer("battle_time", battleTime).SendWithPlayer();
+  Report("BattleHealCharacter")
+      .Text("wave", wave)
+      .Integer("character_id", characterId)
+      .Real("character_hp", characterHp)
+      .Integer("battle_time", battleTime)
+      .SendWithPlayer();
 }
 
 void FBANManager::BattleRepairMechanic(int wave, int mechanicId, float mechanicHp, int battleTime) {
-  Report("BattleRepairMechanic").Text("wave", wave).Text("mechanic_id", mechanicId).Real("mechanic_hp", mechanicHp).Integer("battle_time", battleTime).SendWithPlayer();
+  Report("BattleRepairMechanic")
+      .Text("wave", wave)
+      .Text("mechanic_id", mechanicId)
+      .Real("mechanic_hp", mechanicHp)
+      .Integer("battle_time", battleTime)
+      .SendWithPlayer();
 }
 
 void FBANManager::StageSelect(int day) {
@@ -159,21 +214,47 @@ void FBANManager::StageSelect(int day) {
 // ---- Trips
 
 void FBANManager::StartExplore(int exploreId, int leaderId, int characterCount) {
-  Report("StartExplore").Text("explore_id", exploreId).Text("leader", leaderId).Integer("characterCount", characterCount).SendWithPlayer();
+  Report("StartExplore")
+      .Text("explore_id", exploreId)
+      .Text("leader", leaderId)
+      .Integer("characterCount", characterCount)
+      .SendWithPlayer();
 }
 
-void FBANManager::EndExplore(int exploreId, bool clear, int startLeader, int character, int deadCharacter, int heal, int getItemCount, int getCoin, int playTime) {
-  Report("EndExplore").Text("explore_id", exploreId).Text("clear", clear).Text("leader", startLeader).Integer("character", character).Integer("dead_character", deadCharacter).Integer("heal", heal).Integer("get_item_count", getItemCount).Integer("get_coin", getCoin).Integer("exploreTime", playTime).SendWithPlayer();
+void FBANManager::EndExplore(int exploreId, bool clear, int startLeader, int character, int deadCharacter, int heal,
+                             int getItemCount, int getCoin, int playTime) {
+  Report("EndExplore")
+      .Text("explore_id", exploreId)
+      .Text("clear", clear)
+      .Text("leader", startLeader)
+      .Integer("character", character)
+      .Integer("dead_character", deadCharacter)
+      .Integer("heal", heal)
+      .Integer("get_item_count", getItemCount)
+      .Integer("get_coin", getCoin)
+      .Integer("exploreTime", playTime)
+      .SendWithPlayer();
 }
 
 void FBANManager::ExploreHealCharacter(int exploreId, int characterId, float characterHp, int exploreTime) {
-  Report("ExploreHealCharacter").Text("explore_id", exploreId).Text("character_id", characterId).Real("character_hp", characterHp).Integer("explore_time", exploreTime).SendWithPlayer();
+  Report("ExploreHealCharacter")
+      .Text("explore_id", exploreId)
+      .Text("character_id", characterId)
+      .Real("character_hp", characterHp)
+      .Integer("explore_time", exploreTime)
+      .SendWithPlayer();
 }
 
 // ---- Survivors and items
 
 void FBANManager::CharacterLevelup(int characterId, int level, int atkLevel, int hpLevel, int criLevel) {
-  Report("CharacterLevelup").Text("character_id", characterId).Text("character_level", level).Text("atk_level", atkLevel).Text("hp_level", hpLevel).Text("cri_level", criLevel).SendWithPlayer();
+  Report("CharacterLevelup")
+      .Text("character_id", characterId)
+      .Text("character_level", level)
+      .Text("atk_level", atkLevel)
+      .Text("hp_level", hpLevel)
+      .Text("cri_level", criLevel)
+      .SendWithPlayer();
 }
 
 void FBANManager::HospitalHealCharacter(int characterId, float characterHp) {
@@ -196,14 +277,30 @@ void FBANManager::SellCharacterItem(CharacterItemType type, int level) {
   Report("SellCharacterItem").Text("item_type", type).Text("item_level", level).SendWithPlayer();
 }
 
-void FBANManager::CraftItem(CharacterItemType itemType1, int itemLevel1, CharacterItemType itemType2, int itemLevel2, CharacterItemType itemType3, int itemLevel3, CharacterItemType resultType, int resultLevel) {
-  Report("CraftItem").Text("item_type1", itemType1).Text("item_level1", itemLevel1).Text("item_type2", itemType2).Text("item_level2", itemLevel2).Text("item_type3", itemType3).Text("item_level3", itemLevel3).Text("result_type", resultType).Text("result_level", resultLevel).SendWithPlayer();
+void FBANManager::CraftItem(CharacterItemType itemType1, int itemLevel1, CharacterItemType itemType2, int itemLevel2,
+                            CharacterItemType itemType3, int itemLevel3, CharacterItemType resultType,
+                            int resultLevel) {
+  Report("CraftItem")
+      .Text("item_type1", itemType1)
+      .Text("item_level1", itemLevel1)
+      .Text("item_type2", itemType2)
+      .Text("item_level2", itemLevel2)
+      .Text("item_type3", itemType3)
+      .Text("item_level3", itemLevel3)
+      .Text("result_type", resultType)
+      .Text("result_level", resultLevel)
+      .SendWithPlayer();
 }
 
 // ---- The shop and rewards
 
 void FBANManager::BuyShopItem(const ShopItemData& shopItem) {
-  Report("BuyShopItem").Text("type", shopItem.type).Text("character_item_type", shopItem.itemType).Text("skill_type", shopItem.skillType).Text("item_id", ItemId(shopItem)).SendWithPlayer();
+  Report("BuyShopItem")
+      .Text("type", shopItem.type)
+      .Text("character_item_type", shopItem.itemType)
+      .Text("skill_type", shopItem.skillType)
+      .Text("item_id", ItemId(shopItem))
+      .SendWithPlayer();
 }
 
 void FBANManager::BoostingRewardVideo(int count) {

@@ -29,7 +29,7 @@ struct Data {
   int id = 0;
   std::shared_ptr<ModelData> modelData;
   std::shared_ptr<CurrentData> currentData;  // joins the player record with the first order
-  // While a level is being built, these still are the level before it and that level.
+  // Starting a build leaves these as they were, until it is completed or the town is entered anew.
   std::shared_ptr<LevelData> currentLevelData;  // null at level 0
   std::shared_ptr<LevelData> nextLevelData;     // null at the last level
   Ref<BuildingObject> obj;                      // empty outside the town

@@ -33,8 +33,8 @@ int Clamped(const List<int>& table, int index) {
 RECORD(Building::ResourceLimit) { SETTINGS(type, limit); }
 RECORD(Building::WareHouseData) { SETTINGS(level, resource, mechanic, resourceLimit); }
 COMPONENT(BuildingManager, Component) {
-  SETTINGS(buildingSprite, buildingPrepareSprite, buildingPopupSprite, indicatorSprite, freeCompleteTime, coinCompleteTime,
-           coinCompleteCost, advertiseFastTime, bedSlots, bedUseFoods, bedWaitSlots, warehouseDatas);
+  SETTINGS(buildingSprite, buildingPrepareSprite, buildingPopupSprite, indicatorSprite, freeCompleteTime,
+           coinCompleteTime, coinCompleteCost, advertiseFastTime, bedSlots, bedUseFoods, bedWaitSlots, warehouseDatas);
 }
 
 // ---- The records
@@ -168,7 +168,8 @@ void BuildingManager::CompleteProduce(Building::Data& data) {
   saved.state = State::COMPLETE;
   if (data.modelData->type != Type::FACTORY) {
     if (data.obj) {
-      game.gameUIManager->ChargeResource(data.modelData->productType, saved.amount, &data.obj->Object(), Camera::Main());
+      game.gameUIManager->ChargeResource(data.modelData->productType, saved.amount, &data.obj->Object(),
+                                         Camera::Main());
     } else {
       game.ChargeResource(data.modelData->productType, saved.amount);
     }

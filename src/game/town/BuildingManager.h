@@ -19,7 +19,7 @@ class BuildingManager : public Singleton<BuildingManager> {
   Pictures buildingSprite;
   Pictures buildingPrepareSprite;  // not yet built, or under construction
   Pictures buildingPopupSprite;
-  Pictures indicatorSprite;  // the icon that goes with `GetIndicatorName`
+  Pictures indicatorSprite;   // the icon that goes with `GetIndicatorName`
   int freeCompleteTime = 60;  // seconds that are finished for nothing
   int coinCompleteTime = 60;  // further seconds for each `coinCompleteCost`
   int coinCompleteCost = 1;

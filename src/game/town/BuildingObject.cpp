@@ -156,7 +156,8 @@ void BuildingObject::UpdateProduct() {
   Building::CurrentData& saved = *data->currentData;
   if (saved.workerCount < 1) return;
   const TimeStamp now = Util::CurrentTime();
-  const auto elapsed = static_cast<float>(std::max(0.0, static_cast<double>(now) - static_cast<double>(saved.startTime)));
+  const auto elapsed =
+      static_cast<float>(std::max(0.0, static_cast<double>(now) - static_cast<double>(saved.startTime)));
   const float rate = data->ProductRate() * BoostFactor();
   const float total = rate * elapsed * static_cast<float>(saved.workerCount) + saved.remainProduct;
   saved.startTime = now;

@@ -15,7 +15,6 @@
 #include "game/presentation/SoundManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
-#include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
 #include "game/town/CharacterWorker.h"
 #include "game/units/CharacterManager.h"
@@ -60,11 +59,6 @@ void TownManager::OnStart() {
   for (const Ref<Character>& unit : characters) unit->Init();
   // In the tutorial too, or the town would keep the HUD of the trip.
   if (fieldCamera) SetTownCamera();
-}
-
-// The markers' countdowns stood still meanwhile, and the clock did not.
-void TownManager::OnPause(bool paused) {
-  if (!paused && !TutorialManager::Instance().isTutorial) BuildingManager::Instance().UpdateBuildings();
 }
 
 Color TownManager::GetColor(Building::State state) const {
@@ -132,12 +126,26 @@ void TownManager::PostSurvivor(int id, int buildingId, Vec2 (BuildingObject::*sp
 void TownManager::PatrolCharacter(int id) {
   const Ref<Character> unit = GetCharacter(id);
   if (!unit) return;
-  const Rect area = patrolAreas[Random::Range(0, patrolAreas.Count())];
+  const Rect area = DrawPatrolArea(*unit);
   unit->SetPosition(Util::GetRandomPosition(area));
   if (unit->Patrol()) unit->Patrol()->StartPatrol(area);
   unit->SetDepth(0);
   unit->ShowHP(false);
   unit->isBattle = false;
+}
+
+// Survivors do not step round each other, so an area takes only one for each unit of its length.
+Rect TownManager::DrawPatrolArea(const Character& newcomer) const {
+  List<Rect> open = patrolAreas;
+  open.RemoveIf([&](const Rect& area) {
+    const auto walkers = std::ranges::count_if(currentCharacters, [&](const auto& entry) {
+      Character& unit = *entry.second;
+      return &unit != &newcomer && unit.IsActive() && unit.Patrol() && unit.Patrol()->patrolArea == area;
+    });
+    return walkers >= FloorToInt(std::max({area.width, area.height, 1.f}));
+  });
+  const List<Rect>& areas = open.empty() ? patrolAreas : open;
+  return areas[Random::Range(0, areas.Count())];
 }
 
 void TownManager::MoveCharacter(int id, Vec2 target) {

@@ -80,10 +80,10 @@ class TownManager : public Singleton<TownManager> {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void OnPause(bool paused) override;
 
   void UpdateSurvivor(const std::shared_ptr<CharacterData>& survivor);
   void PostSurvivor(int id, int buildingId, Vec2 (BuildingObject::*spot)(int) const);
+  Rect DrawPatrolArea(const Character& newcomer) const;
   void AddMissingWorkers(const std::string& path, int wanted);
   void LineUpWorkers();
 

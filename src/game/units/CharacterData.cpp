@@ -9,7 +9,8 @@ constexpr float kLevelStatRate = 0.1f;
 
 int AtLevel(int base, int level) {
   if (level < 2) return base;
-  return Util::SaturatingAdd(base, RoundToInt(static_cast<float>(base) * kLevelStatRate * static_cast<float>(level - 1)));
+  return Util::SaturatingAdd(base,
+                             RoundToInt(static_cast<float>(base) * kLevelStatRate * static_cast<float>(level - 1)));
 }
 
 }  // namespace

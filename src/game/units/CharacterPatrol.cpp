@@ -242,10 +242,10 @@ void CharacterPatrol::UseChaseWalk(bool on) {
 }
 
 Ref<HPObject> CharacterPatrol::ChooseTarget() {
-  Ref<HPObject> target = targetList.PriorityClosest(Position());
+  Ref<HPObject> target = Util::GetPriorityClosestTransform(Position(), targetList);
   if (target && target->Alive()) return target;
   targetList.RemoveDead();
-  return targetList.PriorityClosest(Position());
+  return Util::GetPriorityClosestTransform(Position(), targetList);
 }
 
 void CharacterPatrol::Approach(const HPObject& target, bool attack) {
@@ -253,7 +253,7 @@ void CharacterPatrol::Approach(const HPObject& target, bool attack) {
   const Weapon* weapon = character->CurrentWeapon();
   const Vec2 here = Position();
   if (enemyDistance > 0 && Distance(character->Position(), target.Position()) < enemyDistance &&
-      !targetList.Surrounds(here, enemyDistance)) {
+      !Util::IsCloseDistanceTwoObject(here, enemyDistance, targetList)) {
     move.Resume();
     move.Moving(character->Position() * 2 - target.Position());
   } else if (attack && (!weapon || weapon->HasEnemy())) {

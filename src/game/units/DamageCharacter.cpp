@@ -22,9 +22,14 @@ void DotDamageCharacter::OnDisable() {
 void DotDamageCharacter::OnTriggerEnter(Collider& other) {
   const Ref<HPObject> target = other.GetComponent<HPObject>();
   if (!target || damageMap.ValueOr(target).IsRunning()) return;
-  // The first hit may end the contact, and so change the map.
+  // Entered beforehand, since the first hit may end the contact.
+  damageMap[target] = {};
   RoutineHandle hurting = Start(Hurt(target));
-  damageMap[target] = std::move(hurting);
+  if (RoutineHandle* entry = damageMap.Find(target)) {
+    *entry = std::move(hurting);
+  } else {
+    hurting.Stop();
+  }
 }
 
 void DotDamageCharacter::OnTriggerExit(Collider& other) {

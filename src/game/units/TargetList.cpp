@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "game/foundation/Util.h"
 
@@ -19,6 +20,17 @@ bool Beats(const HPObject* target, Vec2 from, float& bestSquared) {
   const bool isNearer = squared < bestSquared;
   if (isNearer) bestSquared = squared;
   return isNearer;
+}
+
+HPObject* Nearest(Vec2 from, std::span<const TargetList::Group> groups) {
+  HPObject* best = nullptr;
+  float bestSquared = kOutOfReachSquared;
+  for (const TargetList::Group& group : groups) {
+    for (const TargetList::Entry& entry : group.entries) {
+      if (Beats(entry.target, from, bestSquared)) best = entry.target;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -60,52 +72,38 @@ void TargetList::Clear() {
   count = 0;
 }
 
-void TargetList::Search(const Group& group, Vec2 from, HPObject*& best, float& bestSquared) {
-  for (const Entry& entry : group.entries) {
-    if (Beats(entry.target, from, bestSquared)) best = entry.target;
-  }
-}
+Ref<HPObject> Util::GetClosestTransform(Vec2 from, const TargetList& list) { return Nearest(from, list.Groups()); }
 
-Ref<HPObject> TargetList::Closest(Vec2 from) const {
-  HPObject* best = nullptr;
-  float bestSquared = kOutOfReachSquared;
-  for (const Group& group : groups) Search(group, from, best, bestSquared);
-  return best;
-}
-
-List<Ref<HPObject>> TargetList::Closest(int number, Vec2 from) const {
+List<Ref<HPObject>> Util::GetClosestTransform(int num, Vec2 from, const TargetList& list) {
   List<Ref<HPObject>> nearest;
   const auto squared = [from](const HPObject* target) { return (target->Position() - from).LengthSquared(); };
-  for (const Group& group : groups) {
-    for (const Entry& entry : group.entries) {
+  for (const TargetList::Group& group : list.Groups()) {
+    for (const TargetList::Entry& entry : group.entries) {
       if (!entry.target || squared(entry.target) >= kOutOfReachSquared) continue;
       nearest.insert(std::ranges::upper_bound(nearest, squared(entry.target), {}, squared), entry.target);
-      if (nearest.Count() > number) nearest.pop_back();
+      if (nearest.Count() > num) nearest.pop_back();
     }
   }
   return nearest;
 }
 
-Ref<HPObject> TargetList::PriorityClosest(Vec2 from) const {
-  const Group* urgent = nullptr;
-  for (const Group& group : groups) {
+Ref<HPObject> Util::GetPriorityClosestTransform(Vec2 from, const TargetList& list) {
+  const TargetList::Group* urgent = nullptr;
+  for (const TargetList::Group& group : list.Groups()) {
     if (group.entries.empty()) continue;
     if (!urgent || urgent->side == Side::NONE || (group.side != Side::NONE && group.side < urgent->side)) {
       urgent = &group;
     }
   }
-  HPObject* best = nullptr;
-  float bestSquared = kOutOfReachSquared;
-  if (urgent) Search(*urgent, from, best, bestSquared);
-  return best;
+  return urgent ? Nearest(from, {urgent, 1}) : nullptr;
 }
 
-bool TargetList::Surrounds(Vec2 from, float distance) const {
+bool Util::IsCloseDistanceTwoObject(Vec2 from, float closeDistance, const TargetList& list) {
   std::optional<float> first;
-  for (const Group& group : groups) {
-    for (const Entry& entry : group.entries) {
-      if (!entry.target || Distance(entry.target->Position(), from) >= distance) continue;
-      const float turn = std::abs(Util::GetAngle(from, entry.target->Position()));
+  for (const TargetList::Group& group : list.Groups()) {
+    for (const TargetList::Entry& entry : group.entries) {
+      if (!entry.target || Distance(entry.target->Position(), from) >= closeDistance) continue;
+      const float turn = std::abs(GetAngle(from, entry.target->Position()));
       if (!first) first = turn;
       if (std::abs(*first - turn) > 90) return true;
     }

@@ -52,6 +52,31 @@ TEST_F(AnalyticsTest, EventsKeepTheOrderAndKindsOfTheirParameters) {
   EXPECT_EQ(LastEvent()["parameters"]["play_time"], 82);
 }
 
+TEST_F(AnalyticsTest, TheTownsActionsSendTheirEvents) {
+  StandAll();
+  Record().coin = 9000;
+  for (const auto type : {Resource::Type::WOOD, Resource::Type::IRON}) Record().hasResources[type] = 900;
+  const auto hurry = [&](Type type) {
+    Saved(type).finishTime += 3600;
+    Buildings().FastProcessing(Data(type));
+  };
+  const std::pair<Action, const char*> steps[] = {
+      {[&] { Game().Produce(Data(Type::FARM)); }, "Produce"},
+      {[&] { Game().RemoveProduce(Data(Type::FARM)); }, "RemoveProduce"},
+      {[&] { Buildings().StartBuilding(Data(Type::HQ)); }, "Building"},
+      {[&] { hurry(Type::HQ); }, "AdvertiseFastBuilding"},
+      {[&] { Buildings().CoinComplete(Data(Type::HQ)); }, "CoinCompleteBuild"},
+      {[&] { Buildings().StartProduceObstacle(Data(Type::FACTORY), *Game().gameData->obstacleDatas.front()); },
+       "ProduceMechanic"},
+      {[&] { hurry(Type::FACTORY); }, "AdvertiseFastProduce"},
+      {[&] { Buildings().CoinComplete(Data(Type::FACTORY)); }, "CoinCompleteProduce"},
+  };
+  for (const auto& [act, event] : steps) {
+    act();
+    EXPECT_EQ(LastEvent()["event"], event);
+  }
+}
+
 TEST_F(AnalyticsTest, AnOfferIsNamedByWhatItHoldsAndNotByItsSlot) {
   using enum ShopItemType;
   const std::pair<ShopItemData, const char*> cases[] = {

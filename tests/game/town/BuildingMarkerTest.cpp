@@ -1,5 +1,8 @@
+#include "engine/graphics/Camera.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
+#include "game/town/BuildingUpgradeIndicator.h"
+#include "game/town/CoinCompleteIndicator.h"
 #include "game/town/TownTest.h"
 #include "game/units/CharacterManager.h"
 
@@ -91,6 +94,27 @@ TEST_F(BuildingMarkerTest, TheFinishMarkersVideoCountsOnlyWhenWatchedToItsEnd) {
   Tap("FastShowRewardVideo");
   game->Wait(9);
   EXPECT_EQ(Saved(Type::MINE).finishTime, due - Buildings().advertiseFastTime);
+}
+
+TEST_F(BuildingMarkerTest, ARefusedUpgradeCanLeadToTheBuildingInItsWay) {
+  Stand(Type::MINE, 0);
+  TapBuilding(Type::HQ);
+  const auto marker = FindComponent<BuildingUpgradeIndicator>();
+  EXPECT_FALSE(marker->CheckUpgradeAvailable());
+  marker->UpgradeFail();
+  game->Wait(1);
+  EXPECT_NEAR(Camera::Main()->Position().x, Data(Type::MINE).obj->Position().x, 0.1);
+}
+
+TEST_F(BuildingMarkerTest, TheFinishMarkerCanPayForThePatientsInsteadOfABuilding) {
+  const auto patient = CharacterManager::Instance().GetCurrentCharacters().front();
+  patient->currentData->currentHp = 1;
+  ASSERT_TRUE(CharacterManager::Instance().HealCharacter(*patient, 0));
+  const auto marker = Game().gameUIManager->GetIndicator<CoinCompleteIndicator>("building_coin_complete");
+  marker->SetData(Game().GetHealTotalTime());
+  for (const char* button : {"ClickBoosting", "FastShowRewardVideo", "ClickBuilding", "ClickCoinComplete"}) Tap(button);
+  EXPECT_EQ(patient->currentData->currentHp, patient->statData.hp);
+  EXPECT_FALSE(marker->IsActive());
 }
 
 TEST_F(BuildingMarkerTest, AVideoTakesTenMinutesOffAndFinishesWhatIsThenDue) {

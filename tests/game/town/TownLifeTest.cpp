@@ -6,6 +6,7 @@
 #include "game/town/TownTest.h"
 #include "game/town/TownZombieManager.h"
 #include "game/units/CharacterManager.h"
+#include "game/units/CharacterPatrol.h"
 #include "platform/Preferences.h"
 
 namespace vosk {
@@ -34,6 +35,22 @@ TEST_F(TownLifeTest, SurvivorsWanderStandAtTheirPostOrStayOutOfSight) {
   survivors[0]->currentData->currentHp = 1;
   Town().UpdateCharacters();
   EXPECT_TRUE(Town().GetCharacter(dead)->Alive());
+}
+
+TEST_F(TownLifeTest, AFullRosterDoesNotCrowdIntoOneLane) {
+  for (const auto& row : Game().gameData->characterDatas) {
+    if (!Game().HasCharacter(row->id)) Game().GetCharacter(*row);
+  }
+  CharacterManager::Instance().SetData(*Game().gameData, Record());
+  for (int visit = 0; visit < 10; ++visit) {
+    Town().UpdateCharacters();
+    for (const Rect& area : Town().patrolAreas) {
+      const auto walkers = std::ranges::count_if(Game().gameData->characterDatas, [&](const auto& row) {
+        return Town().GetCharacter(row->id)->Patrol()->patrolArea == area;
+      });
+      EXPECT_LE(walkers, area.width < 2 ? 1 : 3) << area.x << ", " << area.y;
+    }
+  }
 }
 
 TEST_F(TownLifeTest, WorkersAreToppedUpOnceAndMoveUpTheirLine) {

@@ -34,7 +34,8 @@ class TownTest : public GameTest {
     for (int type = 1; type <= 7; ++type) Stand(static_cast<Type>(type), level);
   }
   static void Raise(Type type, int level, int secondsLeft) {
-    Put(type, {.state = State::BUILDING, .workerCount = 1, .finishTime = Util::CurrentTime() + secondsLeft, .level = level});
+    Put(type,
+        {.state = State::BUILDING, .workerCount = 1, .finishTime = Util::CurrentTime() + secondsLeft, .level = level});
   }
 
   // On the picture, clear of the markers above and below it.

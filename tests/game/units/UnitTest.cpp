@@ -39,6 +39,8 @@ Test/leaper:
   /sprite: {SpriteRenderer: {}}
   /fall: {}
 Test/aura: {layer: ZombieAttack, CircleCollider: {radius: 1, isTrigger: true}, DotDamageCharacter: {damage: 3}}
+Test/thorn: {layer: ZombieAttack, CircleCollider: {radius: 1, isTrigger: true}, DamageCharacter: {damage: 7}}
+Test/feeler: {BoxCollider: {}, CharacterRaycastHit: {hitCollider: ., hitDistance: 2, hitLayer: Wall, hitNum: 16}}
 Test/wall: {layer: Wall, BoxCollider: {size: [1, 20]}}
 Test/lookout:
   extends: Test/survivor
@@ -183,6 +185,29 @@ TEST_F(UnitTest, AnAuraHurtsAtOnceAndEachSecondUntilLeft) {
   EXPECT_EQ(unit.GetHPObj()->currentHP, 88);
 }
 
+TEST_F(UnitTest, AnAuraThatItsFirstHitUsesUpHurtsNoMore) {
+  SceneObject& aura = Place("aura", {});
+  Character& unit = Spawn("survivor");
+  unit.GetHPObj()->damageEvent.Add(&unit, [&](float) { aura.GetComponent<CircleCollider>()->SetEnabled(false); });
+  game->Wait(2.5);
+  EXPECT_EQ(unit.GetHPObj()->currentHP, 97);
+}
+
+TEST_F(UnitTest, ContactDamageAndARingOfRaysActOnceForEachContact) {
+  Place("thorn", {});
+  Character& unit = Spawn("survivor");
+  SceneObject& wall = Place("wall", {1.5f, 0});
+  CharacterRaycastHit& feeler = *Place("feeler", {}).GetComponent<CharacterRaycastHit>();
+  std::string heard;
+  feeler.enterEvent.Add(&feeler, [&](Collider&) { heard += "in "; });
+  feeler.exitEvent.Add(&feeler, [&](Collider&) { heard += "out"; });
+  game->Wait(1.5);
+  wall.SetActive(false);
+  game->Wait(0.1);
+  EXPECT_EQ(unit.GetHPObj()->currentHP, 93);
+  EXPECT_EQ(heard, "in out");
+}
+
 TEST_F(UnitTest, WalkingTakesDistanceOverSpeedAndTurnsTheUnit) {
   const struct {
     const char* unit;
@@ -262,7 +287,7 @@ TEST_F(UnitTest, ASightOfRaysEndsAtWalls) {
   Character& inSight = Spawn("zombie", {-2.5f, 0});
   game->Wait(0.1);
   EXPECT_EQ(lookout.Patrol()->targetList.Count(), 1);
-  EXPECT_EQ(lookout.Patrol()->targetList.Closest(kField), inSight.GetHPObj());
+  EXPECT_EQ(Util::GetClosestTransform(kField, lookout.Patrol()->targetList), inSight.GetHPObj());
 }
 
 TEST_F(UnitTest, TargetsAreChosenByDistanceAndUrgency) {
@@ -277,17 +302,18 @@ TEST_F(UnitTest, TargetsAreChosenByDistanceAndUrgency) {
   add(Side::ZOMBIE, 100);
   EXPECT_FALSE(list.Add(*wall));
 
-  EXPECT_EQ(list.Closest(kField), wall);
-  EXPECT_EQ(list.PriorityClosest(kField), far);
-  EXPECT_EQ(list.Closest(9, kField), (List<Ref<HPObject>>{wall, twin, far}));
-  EXPECT_EQ(list.Closest(2, kField + Vec2{4, 0}), (List<Ref<HPObject>>{far, wall}));
+  EXPECT_EQ(Util::GetClosestTransform(kField, list), wall);
+  EXPECT_EQ(Util::GetPriorityClosestTransform(kField, list), far);
+  EXPECT_EQ(Util::GetClosestTransform(9, kField, list), (List<Ref<HPObject>>{wall, twin, far}));
+  EXPECT_EQ(Util::GetClosestTransform(2, kField + Vec2{4, 0}, list), (List<Ref<HPObject>>{far, wall}));
   EXPECT_EQ(Util::GetClosestKey(kField, {{7, far}, {8, twin}, {9, wall}}), 8);
   EXPECT_EQ(Util::GetClosestIndex(wall->Position(), {far, wall, twin}), 2);
   EXPECT_EQ(Util::GetClosestIndex(wall->Position(), {wall}), std::nullopt);
 
   far->Damage(100);
   list.RemoveDead();
-  EXPECT_EQ(list.PriorityClosest(kField), nullptr) << "the zombie is out of reach, and obstacles are not tried";
+  EXPECT_EQ(Util::GetPriorityClosestTransform(kField, list), nullptr)
+      << "the zombie is out of reach, and obstacles are not tried";
 }
 
 }  // namespace
