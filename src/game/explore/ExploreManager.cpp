@@ -158,6 +158,7 @@ void ExploreManager::AddFollower(Vec2 position) {
 }
 
 void ExploreManager::ShowCharacter(Vec2 startPosition) {
+  if (state != State::ARRIVING) return;
   leader->SetPosition(startPosition + characterStartPosition[0]);
   SetLeader(*leader);
   Start(CharacterInitDelay(0, leader));
@@ -262,6 +263,8 @@ void ExploreManager::TickStarClock() {
 
 void ExploreManager::Conclude(State outcome) {
   state = outcome;
+  // The pause screen would offer to give up a trip that is decided.
+  Hud().isPauseReady = false;
   Hud().joystick->eventListener.Clear();
   Hud().joystick->SetActive(false);
   if (const Ref<Indicator> marker = std::exchange(truckIndicator, nullptr)) marker->Close();
@@ -273,6 +276,10 @@ void ExploreManager::GameOver() {
   UpdateCurrentCharacters();
   Hud().ShowExploreResult(false);
   ReportEnd(false);
+}
+
+void ExploreManager::Abandon() {
+  if (state == State::ARRIVING || state == State::RUNNING) Conclude(State::ABANDONED);
 }
 
 void ExploreManager::ArrivalTruck() {

@@ -1,5 +1,5 @@
 // Directs a trip, from the truck's arrival to the result. It exists only in the trip's scene, whose pools it holds.
-// A trip ends once: when boarding has begun or the last member has fallen, nothing changes its outcome.
+// A trip ends once: after boarding has begun, the last member has fallen or the player has left, its outcome stands.
 #pragma once
 
 #include <array>
@@ -21,7 +21,7 @@ struct Sprite;
 
 class ExploreManager : public Singleton<ExploreManager>, public Battlefield {
  public:
-  enum class State { ARRIVING, RUNNING, BOARDING, CLEARED, FAILED };
+  enum class State { ARRIVING, RUNNING, BOARDING, CLEARED, FAILED, ABANDONED };
 
   static constexpr char LEADER[] = "LEADER";  // the name by which triggers know the leader
   static constexpr float lightInitDuration = 0.5f;
@@ -84,6 +84,8 @@ class ExploreManager : public Singleton<ExploreManager>, public Battlefield {
   // The end
   void ArrivalTruck();
   void GameOver();
+  // The player is leaving. The map lives on while the screen fades, and must not bring a result up meanwhile.
+  void Abandon();
 
  private:
   void OnCreate() override;

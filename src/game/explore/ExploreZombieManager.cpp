@@ -125,8 +125,9 @@ Routine ExploreZombieManager::SpawnWarningZombies(int level, float minTime, floa
 
   while (true) {
     co_await Seconds(Random::Range(minTime, maxTime));
-    const List<Ref<Character>> party = ExploreManager::Instance().GetCharacters();
-    if (party.Count() == 1 && !party.front()->IsActive()) co_return;
+    const ExploreManager& trip = ExploreManager::Instance();
+    if (trip.GetState() != ExploreManager::State::RUNNING) co_return;
+    const List<Ref<Character>> party = trip.GetCharacters();
     SpawnZombie(data, party[Random::Range(0, party.Count())]->Position());
   }
 }

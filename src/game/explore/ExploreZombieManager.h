@@ -30,7 +30,7 @@ class ExploreZombieManager : public Singleton<ExploreZombieManager> {
   void SpawnZombie(const std::string& path, Vec2 position, FaceDirection direction);
   // Somewhere in the square that reaches `summonRange` to each side.
   void SummonZombie(int id, int level, Vec2 summonPosition, float summonRange);
-  // From now on burrowers come up under the party, that many seconds apart.
+  // Until the trip ends, burrowers come up under the party, that many seconds apart.
   void StartWarningZombie(int level, float minTime, float maxTime);
   void DeadZombie(Character& zombie);
 

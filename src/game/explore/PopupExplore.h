@@ -72,6 +72,9 @@ class PopupExplore : public Popup {
   void ClickAutoExplore();
 
  private:
+  // Food and tickets can be bought in the shop, which opens over this screen.
+  void OnFrame() override { CheckExploreResource(); }
+
   bool HasFood() const;
   bool HasAllStars() const;
   void CheckExploreResource();

@@ -25,7 +25,11 @@ void WayFollowObject::CalculateWay(float distance) {
     const float leg = Distance(position, targetWays.front());
     if (isDebug) Util::Debug("CalculateWay   ", distance, "//", leg);
     position = MoveTowards(position, targetWays.front(), distance);
-    if (distance >= leg) targetWays.pop_front();
+    if (distance >= leg) {
+      targetWays.pop_front();
+    } else if (isDebug) {
+      Util::Debug(distance, "//", position, "//", targetWays.front());
+    }
     distance -= leg;
   }
   SetPosition(position);

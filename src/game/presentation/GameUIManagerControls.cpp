@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/explore/ExploreManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/DeployManager.h"
 #include "game/battle/ObstacleManager.h"
@@ -142,6 +143,7 @@ void GameUIManager::ClickTown() {
 }
 
 void GameUIManager::LeaveTrip() {
+  if (ExploreManager::HasInstance()) ExploreManager::Instance().Abandon();
   StopIntro();
   StopWarnings();
   ShowJoystick(false);

@@ -12,7 +12,7 @@
 namespace vosk {
 
 COMPONENT(Indicator, Component) {
-  SETTINGS(alwaysScreen, lifeTime, size, offset, isRotate, screenSize, isDebug);
+  SETTINGS(alwaysScreen, lifeTime, size, offset, isRotate, uprightObj, screenSize, isDebug);
   HANDLERS(Close);
 }
 COMPONENT(TimeIndicator, Indicator) { SETTINGS(timeImage); }
@@ -74,6 +74,7 @@ void Indicator::CalculatePosition() {
   }
   PlaceAt(point);
   if (isRotate) Object().SetRotation(point == wanted ? 0 : Util::GetAngle(point, wanted) + 90);
+  if (uprightObj) uprightObj->SetRotation(0);
   if (isDebug) Util::Debug(world, "//", cam ? cam->WorldToScreen(world) : world);
 }
 

@@ -20,6 +20,7 @@ class Indicator : public Component {
   Vec2 size;
   Vec2 offset;
   bool isRotate = false;  // points at its target while it is held at the screen's edge
+  Ref<SceneObject> uprightObj;  // optional: a picture in it that does not turn along
   Vec2 screenSize;        // the margin kept free along the edges
   bool isDebug = false;
 

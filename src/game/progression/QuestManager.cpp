@@ -1,6 +1,7 @@
 #include "game/progression/QuestManager.h"
 
 #include "engine/content/Describe.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
 #include "game/presentation/GameUIManager.h"
@@ -201,10 +202,8 @@ std::string QuestManager::GetQuestTitle(const Quest::Data& data) const {
   switch (quest.type) {
     case BUILDING:
       return TextManager::Format("quest_building_text", total, BuildingManager::Instance().GetName(BuildingOf(quest)));
-    case PRODUCE: {
-      const std::string resource(EnumName(static_cast<Resource::Type>(quest.targetId)));
-      return TextManager::Format("quest_produce_text", TextManager::Get(Util::ToLower(resource)), total);
-    }
+    case PRODUCE:
+      return TextManager::Format("quest_produce_text", ResourceName(static_cast<Resource::Type>(quest.targetId)), total);
     case BATTLE_CLEAR: return TextManager::Format("quest_battle_text", total);
     case EXPLORE_UNLOCK: return TextManager::Format("quest_explore_unlock", total, quest.targetId);
     case NONE:

@@ -1,4 +1,5 @@
 #include "engine/core/Random.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/progression/Quest.h"
@@ -254,17 +255,16 @@ int ShopItemData::GetCost() const {
 }
 
 std::string ShopItemData::GetName() const {
-  const auto counted = [](const std::string& key, int count) {
-    return Util::Format("{0} x{1}", TextManager::Get(key), count);
+  const auto counted = [](const std::string& name, int count) {
+    return Util::Format("{0} x{1}", name, count);
   };
-  const std::string resourceKey = Util::ToLower(EnumName(resourceType));
   switch (type) {
     case ShopItemType::CHARACTER_ITEM:
-      return counted(Util::Format("character_item_{0}_{1}", Util::ToLower(EnumName(itemType)), itemLevel), amount);
-    case ShopItemType::SKILL: return counted(EnumName(skillType), amount);
-    case ShopItemType::REPAIR: return counted(resourceKey, amount);
+      return counted(CharacterItemName(itemType, itemLevel), amount);
+    case ShopItemType::SKILL: return counted(TextManager::Get(EnumName(skillType)), amount);
+    case ShopItemType::REPAIR: return counted(ResourceName(resourceType), amount);
     case ShopItemType::RESOURCE:
-      return counted(resourceKey, GameManager::Instance().GetProductResourceAmount(resourceType, amount));
+      return counted(ResourceName(resourceType), GameManager::Instance().GetProductResourceAmount(resourceType, amount));
     case ShopItemType::BOOST:
       return TextManager::Format("resource_booster", itemLevel) + " " + Util::GetTimeHourString(amount);
     case ShopItemType::BUILDING_BOOSTER:

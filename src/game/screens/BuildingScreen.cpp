@@ -2,6 +2,7 @@
 
 #include "engine/content/Describe.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/rules/GameManager.h"
@@ -16,8 +17,6 @@ COMPONENT(BuildingScreen, Popup) {
 }
 
 std::string LevelLabel(int level) { return "Lv." + std::to_string(level); }
-
-std::string ResourceName(Resource::Type type) { return TextManager::Get(Util::ToLower(std::string(EnumName(type)))); }
 
 std::string NeedHigherHqText() {
   const int level = BuildingManager::Instance().GetData(Building::Type::HQ)->currentData->EffectiveLevel();

@@ -15,8 +15,6 @@ class Text;
 
 // "Lv.3"
 std::string LevelLabel(int level);
-// The name that the player knows a resource by.
-std::string ResourceName(Resource::Type type);
 // Why the headquarters holds something back.
 std::string NeedHigherHqText();
 

@@ -3,6 +3,7 @@
 #include "engine/content/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/rules/GameManager.h"
 
@@ -17,7 +18,6 @@ COMPONENT(ItemCraftListItem, ListRow) { SETTINGS(noneObj, itemImage); }
 
 namespace {
 
-constexpr const char* nameFormat = "character_item_{0}_{1}";
 
 void ShowSlot(SceneObject& noneObj, Image& itemImage, const CharacterItemData& item) {
   const bool filled = item.level > 0;
@@ -29,7 +29,7 @@ void ShowSlot(SceneObject& noneObj, Image& itemImage, const CharacterItemData& i
 }  // namespace
 
 std::string CharacterItemName(const CharacterItemData& item) {
-  return TextManager::Get(Util::ToLower(Util::Format(nameFormat, item.type, item.level)));
+  return CharacterItemName(item.type, item.level);
 }
 
 List<OptionalItem> HeldCharacterItems(CharacterItemType type) {

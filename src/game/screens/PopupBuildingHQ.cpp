@@ -3,6 +3,7 @@
 #include "engine/content/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/rules/GameManager.h"

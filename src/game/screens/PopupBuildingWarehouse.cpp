@@ -5,6 +5,7 @@
 #include "engine/content/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Names.h"
 #include "game/battle/DeployObstacleList.h"
 #include "game/battle/ObstacleManager.h"
 #include "game/foundation/TextManager.h"

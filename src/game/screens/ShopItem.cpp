@@ -3,16 +3,12 @@
 #include "engine/content/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/UI2DSpriteAnimation.h"
 #include "game/rules/GameManager.h"
 
 namespace vosk {
-namespace {
-
-std::string ResourceName(Resource::Type type) { return TextManager::Get(Util::ToLower(Util::Format("{0}", type))); }
-
-}  // namespace
 
 COMPONENT(ShopItem, ListRow) {
   SETTINGS(skillObj, characterItemObj, iconImage, iconImageAni, itemNameText, itemStatImage, itemLevelText);
@@ -74,8 +70,7 @@ void ShopItem::ShowGoods() {
 
 void ShopItem::ShowEquipment() {
   iconImage->sprite = GameManager::GetCharacterItemSprite(data.itemType, data.itemLevel);
-  itemNameText->text =
-      TextManager::Get(Util::ToLower(Util::Format(characterItemNameFormat, data.itemType, data.itemLevel)));
+  itemNameText->text = CharacterItemName(data.itemType, data.itemLevel);
   itemStatImage->sprite = GameManager::GetCharacterStatSprite(data.itemType);
   itemLevelText->text = Util::Format("+{0}", data.itemLevel);
 }

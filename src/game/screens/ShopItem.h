@@ -18,8 +18,6 @@ class ShopItem : public ListItem<ShopItemData> {
   using Type = ShopItemType;
   using Tab = ShopItemTab;
 
-  static constexpr char characterItemNameFormat[] = "character_item_{0}_{1}";
-
   Ref<SceneObject> skillObj;  // shown for everything but equipment
   Ref<SceneObject> characterItemObj;
   Ref<Image> iconImage;

@@ -1,5 +1,6 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/PrefsKey.h"
 #include "game/foundation/TextManager.h"
 #include "game/rules/GameManager.h"
@@ -41,8 +42,8 @@ void GPManager::ScheduleNotification() {
     // On a trip it has no scene object to ask.
     const int remain = building->obj ? building->obj->RemainTimeFullCharge() : 0;
     if (!notiCompleteProduce || remain <= 0) continue;
-    const std::string product = Util::ToLower(Util::Format("{0}", building->modelData->productType));
-    Notify(++id, remain, TextManager::Format("noti_complete_produce", TextManager::Get(product)));
+    const std::string product = ResourceName(building->modelData->productType);
+    Notify(++id, remain, TextManager::Format("noti_complete_produce", product));
   }
 }
 

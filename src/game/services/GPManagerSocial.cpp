@@ -61,7 +61,11 @@ void GPManager::RaiseAchievements(const ServiceStatus& status, const Tally& step
   if (!status.Ok()) return;
   for (const auto& [id, current] : steps) {
     Util::Debug("achievement = ", id);
-    const auto entry = std::ranges::find(achievementsDatas, id, &AchievementsData::id);
+    int index = 0;
+    const auto entry = std::ranges::find_if(achievementsDatas, [&, &wanted = id](const AchievementsData& known) {
+      Util::Debug(index++, "//", known.id, "//", known.id == wanted, "//", known.type);
+      return known.id == wanted;
+    });
     if (entry == achievementsDatas.end()) continue;
     Util::Debug(entry->type, "//", current);
     if (const std::int64_t missing = Statistic(entry->type) - current; missing > 0) {

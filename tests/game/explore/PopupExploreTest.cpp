@@ -62,6 +62,11 @@ TEST_F(PopupExploreTest, RefusalsSayWhyAndChangeNothing) {
   ExpectRefusal("footer/start", TextManager::Format("not_enough_resource", TextManager::Get("food")));
   EXPECT_EQ(TopPopup(), "shop");
   EXPECT_EQ(Held(Type::FOOD), 1);
+
+  Held(Type::FOOD) = 1000;
+  game->Back();
+  game->Wait(1);
+  EXPECT_FALSE(FindComponent<PopupExplore>()->exploreDisable->IsActive()) << "the food bought there counts";
 }
 
 TEST_F(PopupExploreTest, AnAutomaticTripCostsFoodAndATicket) {

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/Weapon.h"
@@ -11,6 +15,7 @@
 #include "game/foundation/PrefsKey.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/GameUIManager.h"
+#include "game/presentation/PopupManager.h"
 #include "game/rules/GameManager.h"
 #include "game/units/Character.h"
 #include "platform/Preferences.h"
@@ -145,6 +150,37 @@ TEST_F(TripTest, LeavingThroughThePauseKeepsOnlyTheWounds) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(TripTest, ADeathWhileTheScreenFadesBringsNoResultIntoTheTown) {
+  SetOutAlone(2, {101});
+  Tap("ClickOption");
+  game->Tap("ClickTown");
+  Kill(Leader());
+  ASSERT_TRUE(game->WaitUntil([] { return Rules().CurrentScene() == GameManager::Scene::TOWN; }));
+  EXPECT_FALSE(Rules().gameUIManager->exploreResultObj->IsActive());
+}
+
+TEST_F(TripTest, AKitHealsOnTheWayAndTheClearIsToldToQuestsAndAnalytics) {
+  Rules().GetPlayerData().hasResources[Resource::Type::HP_KIT] = 1;
+  SetOutAlone(2, {101, 102});
+  game->Wait(10);
+  Leader().GetHPObj()->Damage(5);
+  const Vec2 place = Leader().Position();
+  game->Drag(game->Locate("trip_controls/heal"), game->PointOf(Leader().GetHPObj()->GetCenterPosition()));
+  game->Wait(0.5);
+  EXPECT_EQ(Leader().GetHPObj()->GetHP(), 1);
+  EXPECT_EQ(Rules().GetResource(Resource::Type::HP_KIT), 0);
+  EXPECT_EQ(Leader().Position(), place) << "the finger carried the kit, and did not steer";
+
+  Kill(*Trip().GetCharacters().front());
+  ASSERT_TRUE(Pilot().Play());
+  EXPECT_TRUE(Rules().GetPlayerData().questDatas[5002]->complete);
+  EXPECT_TRUE(Rules().GetPlayerData().dailyQuestDatas[2]->complete);
+  std::ifstream log(dataFolder.Path() + "/analytics.jsonl");
+  std::string last;
+  for (std::string line; std::getline(log, line);) last = line;
+  EXPECT_THAT(last, testing::HasSubstr(R"("clear":"True","leader":"101","character":2,"dead_character":1,"heal":1,)"));
+}
+
 TEST_F(TripTest, ATripEndsOnce) {
   SetOutAlone(2, {101, 102, 103});
   const int coins = Coins();
@@ -155,6 +191,8 @@ TEST_F(TripTest, ATripEndsOnce) {
   }
   Pilot().WalkTo(Trip().Map().GetTruckTransform()->Position());
   ASSERT_EQ(Trip().GetState(), State::BOARDING);
+  game->Back();
+  EXPECT_FALSE(PopupManager::Instance().HasPopup()) << "the pause would offer to give it up";
 
   for (int round = 0; round < 2; ++round) {
     Trip().ArrivalTruck();
@@ -186,6 +224,16 @@ TEST_F(TripTest, OverstayingCostsStarsAndBringsBurrowersWhoDropNothing) {
   EXPECT_EQ(burrower.GetData()->level, 2);
   EXPECT_EQ(burrower.GetData()->modelData->coin, 0);
   EXPECT_EQ(Rules().GetZombieData(204, 1)->modelData->coin, drops);
+}
+
+TEST_F(TripTest, NoBurrowersPileUpBehindTheResult) {
+  Rules().GetExplorePointData(1)->exploreTime = {1, 1, 1};
+  SetOutAlone(1, {101, 102});
+  for (const auto& member : Trip().GetCharacters()) member->GetHPObj()->Invincible(600);
+  ASSERT_TRUE(Pilot().Play());
+  const int zombies = Zombies().Count();
+  game->Wait(30);
+  EXPECT_LE(Zombies().Count(), zombies);
 }
 
 TEST_F(TripTest, ASearchLocksTheWeaponAndStartsOverWhenLeft) {
