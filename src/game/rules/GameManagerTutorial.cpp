@@ -67,7 +67,7 @@ void GameManager::TutorialBattleReady() {
   HealEveryone(record);
   int placed = 0;
   for (const auto& [id, survivor] : record.characterDatas) {
-    if (!deckOrder.HasIndex(placed)) continue;
+    if (!deckOrder.HasIndex(placed)) break;
     const std::string& key = deckOrder[placed++];
     const auto cell = SetBattleDeploy(key, std::make_shared<DeployData>(key));
     cell->type = DeployType::CHARACTER;

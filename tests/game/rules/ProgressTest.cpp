@@ -112,6 +112,16 @@ TEST_F(ProgressTest, SkippingTheTutorialInTheMiddleOfABuildFreesItsWorkers) {
   EXPECT_EQ(Rules().GetRestWorkerCount(), 3);
 }
 
+TEST_F(ProgressTest, ALessonThatTakesTheMechanicItemsTakesTheirCountToo) {
+  EnterTownWith(TownAt(1));
+  for (const auto lesson : {&GameManager::TutorialProduceMechanicReady, &GameManager::TutorialWinBattleReady}) {
+    Rules().ChargeObstacle(411);
+    (Rules().*lesson)();
+    EXPECT_TRUE(Record().obstacleDatas.empty());
+    EXPECT_EQ(Rules().GetResource(Resource::Type::MECHANIC), 0);
+  }
+}
+
 TEST_F(ProgressTest, TheBorrowedRosterIsNeverSaved) {
   EnterTown();
   Rules().TestCharacterUpgrade();
