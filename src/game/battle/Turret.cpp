@@ -1,6 +1,7 @@
 #include "game/battle/Turret.h"
 
 #include "engine/content/Describe.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/Battlefield.h"
 #include "game/battle/Critical.h"
@@ -16,6 +17,22 @@ namespace vosk {
 RECORD(TurretAttackData) { SETTINGS(rightEffect, leftEffect, forwardEffect, backEffect); }
 
 COMPONENT(Turret, Component) { SETTINGS(attackData, fireEffect, turretAttackData, fieldObj, attackCollider); }
+
+namespace {
+
+constexpr float kRecoilFrameSeconds = 1.f / 15;
+
+// The first frame is the turret at rest. It gives way to any other picture, such as the wreck.
+Routine Recoil(Ref<SpriteRenderer> renderer, List<const Sprite*> frames) {
+  for (int i = 1; i < frames.Count(); ++i) {
+    renderer->sprite = frames[i];
+    co_await Seconds(kRecoilFrameSeconds);
+    if (renderer->sprite != frames[i]) co_return;
+  }
+  if (!frames.empty()) renderer->sprite = frames.front();
+}
+
+}  // namespace
 
 const Ref<SceneObject>& TurretAttackData::Facing(FaceDirection direction) const {
   switch (direction) {
@@ -75,6 +92,7 @@ Routine Turret::Attack() {
 void Turret::Aim(const HPObject& target) {
   const FaceDirection facing = Util::GetDirection(Util::GetAngle(fieldObj->Position(), target.Position()));
   fieldObj->SetDirection(facing);
+  if (const CharacterSprite* look = fieldObj->spriteInfo.Facing(facing)) Start(Recoil(fieldObj->sprite, look->frames));
   if (!attackData.sound.empty()) SoundManager::Instance().PlayEffect(&Object(), attackData.sound, attackData.soundVol);
   if (fireEffect.empty()) return;
 

@@ -70,7 +70,7 @@ void HPObject::ChargeFull() {
   Character& unit = *GetCharacter();
   currentHP = defaultHP;
   if (const auto& data = unit.GetData(); data && data->currentData) data->currentData->currentHp = data->statData.hp;
-  Battlefield::Current().PlayEffect("repair", Position() + kHealEffectOffset);
+  Battlefield::Current().PlayEffect(side == Side::OBSTACLE ? "repair_item" : "repair", Position() + kHealEffectOffset);
   unit.Init();
   WriteBack();
   Invincible(kHealShieldSeconds);

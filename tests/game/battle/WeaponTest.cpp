@@ -260,6 +260,21 @@ TEST_F(MechanicTest, ATurretTurnsSkipsALostTargetAndFallsSilentWhenWrecked) {
   EXPECT_EQ(Lost(*target), lost);
 }
 
+TEST_F(MechanicTest, ATurretRecoilsAndComesToRestUnlessItIsWreckedMeanwhile) {
+  const Ref<Character> unit = Stage(322);
+  const Ref<SpriteRenderer> picture = unit->GetComponent<FieldObject>()->sprite;
+  const auto comesToShow = [&](const char* name) {
+    return game->WaitUntil([&] { return picture->sprite->name == name; });
+  };
+  Dummy(unit->Position() + Vec2{2, 0});
+  for (const char* name : {"attack_side_00", "attack_side_02", "idle_side_00", "attack_side_00"}) {
+    ASSERT_TRUE(comesToShow(name)) << name;
+  }
+  Kill(*unit);
+  game->Wait(0.4);
+  EXPECT_EQ(picture->sprite->name, "wreck");
+}
+
 TEST_F(MechanicTest, AnItemTurnsFullCircleIsWreckedAndStandsAgain) {
   const Ref<Character> turret = Stage(311);
   FieldObject& item = *turret->GetComponent<FieldObject>();
