@@ -14,7 +14,8 @@ class TablesTest : public RecordTest {
   static const GameData& Tables() { return *Rules().gameData; }
   static List<ShopItemData> AllOffers() {
     List<ShopItemData> offers;
-    for (const auto* table : {&Tables().shopItemDatas, &Tables().shopRepairItemDatas, &Tables().shopResourceItemDatas}) {
+    for (const auto* table :
+         {&Tables().shopItemDatas, &Tables().shopRepairItemDatas, &Tables().shopResourceItemDatas}) {
       offers.insert(offers.end(), table->begin(), table->end());
     }
     return offers;
@@ -24,7 +25,8 @@ class TablesTest : public RecordTest {
 TEST_F(TablesTest, NoTableOrColumnIsMisspelt) {
   Launch();
   const Json known = Json::parse(ToJson(Tables()));
-  for (const Json baked = Json::parse(*Content::Get().LoadText("Data/Data")); const auto& [name, rows] : baked.items()) {
+  for (const Json baked = Json::parse(*Content::Get().LoadText("Data/Data"));
+       const auto& [name, rows] : baked.items()) {
     ASSERT_TRUE(known.contains(name)) << name;
     for (const Json& row : rows) {
       for (const auto& [column, cell] : row.items()) ASSERT_TRUE(known[name][0].contains(column)) << name << column;
@@ -83,6 +85,12 @@ TEST_F(TablesTest, EveryShopSlotIsFilledAndNothingIsFree) {
 
 TEST_F(TablesTest, NothingCanBeBoughtAndSoldAgainAtAProfit) {
   EnterTownWith(TownAt(1));
+  // Crafting makes one item of three, and at best two levels above the lowest of them.
+  for (const ShopItemData& offer : AllOffers()) {
+    if (offer.type != ShopItemType::CHARACTER_ITEM) continue;
+    const int outlay = 3 * (offer.GetCost() / offer.amount + Rules().GetItemCraftCost(offer.itemLevel));
+    EXPECT_GT(outlay, Rules().GetItemSellCost(offer.itemLevel + 2)) << offer.GetName();
+  }
   for (int level = 1; level <= GameManager::maxHqLevel; ++level, Rules().CheatBuildingLevelup()) {
     double unitPrice = 1e9;
     for (const ShopItemData& offer : AllOffers()) {
@@ -95,7 +103,8 @@ TEST_F(TablesTest, NothingCanBeBoughtAndSoldAgainAtAProfit) {
     }
     for (const auto& model : Tables().obstacleDatas) {
       if (model->unlockLevel > level) continue;
-      const double units = (model->resourceWood + model->resourceIron) * ObstacleManager::Instance().obstacleResourceCost;
+      const double units =
+          (model->resourceWood + model->resourceIron) * ObstacleManager::Instance().obstacleResourceCost;
       EXPECT_GT(units * unitPrice, Rules().GetMechanicSellCost(ObstacleCurrentData(*model)))
           << model->id << " at level " << level;
     }
