@@ -5,6 +5,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/explore/ExploreManager.h"
 #include "game/presentation/FieldInteractiveObject.h"
+#include "game/presentation/Indicator.h"
 #include "game/presentation/PopupManager.h"
 #include "game/progression/FocusObject.h"
 #include "game/progression/TutorialManager.h"
@@ -264,6 +265,29 @@ TEST_F(TutorialTest, AFailedTripIsTakenAgain) {
   }
   player.PlayToEnd();
   ExpectEveryLessonLearnt();
+}
+
+TEST_F(TutorialTest, AStepLeavesUsableNothingItsTargetsOrEverything) {
+  EnterTownWith(TownAt(1));
+  Tutorial().testButtons = {"explore"};
+  const auto usableWith = [&](InteractionType interaction) {
+    const TutorialStep step{.type = Type::MESSAGE,
+                            .targetPath = "town_controls/battle",
+                            .targetpath2 = "town_controls/shop",
+                            .interaction = interaction};
+    Tutorial().AllEnableInteration();
+    Tutorial().datas = {{.datas = {step, {.type = Type::WAIT_COMPLETE}}}};
+    Tutorial().StartTutorial(0);
+    game->Wait(0.5);
+    return std::tuple(game->CanTap("ClickBattle"), game->CanTap("town_controls/shop"), game->CanTap("ClickExplore"),
+                      game->CanTap("Buildings/hq"));
+  };
+  EXPECT_EQ(usableWith(InteractionType::NONE), std::tuple(false, false, false, false));
+  EXPECT_TRUE(Tutorial().focus->arrowIndicator->IsActive());
+  EXPECT_EQ(usableWith(InteractionType::ALL), std::tuple(true, true, true, true));
+  EXPECT_EQ(usableWith(InteractionType::ONE), std::tuple(true, true, true, false));
+  Tap("town_controls/shop");
+  EXPECT_EQ(TutorialPlayer::Here(), Place(0, 1));
 }
 
 TEST_F(TutorialTest, ARecordBeyondTheScriptCompletesItAtOnce) {

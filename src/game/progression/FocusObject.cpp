@@ -9,6 +9,7 @@
 #include "game/presentation/GameUIManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
+#include "game/town/BuildingObject.h"
 #include "game/town/TownManager.h"
 
 namespace vosk {
@@ -24,7 +25,7 @@ Ref<Camera> CameraOf(const SceneObject& object) {
 
 }  // namespace
 
-COMPONENT(FocusObject, Component) { SETTINGS(arrowIndicator, touchIndicator, frame, hand, handInset); }
+COMPONENT(FocusObject, Component) { SETTINGS(arrowIndicator, touchIndicator, frame, hand, handInset, nameTagRoom); }
 
 void FocusObject::SetData(const TutorialStep& data) {
   Clear();
@@ -118,8 +119,9 @@ void FocusObject::FitTarget() {
   const std::optional<Rect> area = TargetArea();
   if (!area) return;
   const GameManager& game = GameManager::Instance();
-  const Vec2 middle = game.ScreenToCanvas(area->Center());
-  const Vec2 size = area->Size() * game.CurrentScreenRate();
+  const Vec2 below{0, target->GetComponent<BuildingObject>() ? nameTagRoom : 0};
+  const Vec2 middle = game.ScreenToCanvas(area->Center()) - below / 2;
+  const Vec2 size = area->Size() * game.CurrentScreenRate() + below;
   const Vec2 fromPivot = middle - game.ScreenToCanvas(camera->WorldToScreen(target->Position()));
   touchIndicator->SetOffset(fromPivot);
   arrowIndicator->SetOffset(fromPivot + Vec2{0, size.y / 2});

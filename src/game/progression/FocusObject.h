@@ -16,7 +16,8 @@ class FocusObject : public Component {
   Ref<Indicator> touchIndicator;
   Ref<SceneObject> frame;  // both belong to the touch marker
   Ref<SceneObject> hand;
-  float handInset = 16;  // how far the fingertip reaches into the target
+  float handInset = 16;    // how far the fingertip reaches into the target
+  float nameTagRoom = 34;  // a building's frame reaches this much lower, to take in its name
 
   void SetData(const TutorialStep& data);
   void SetTarget(SceneObject& object, const TutorialStep& data);

@@ -57,7 +57,7 @@ void StartConstruction(GameUIManager& hud, Building::Data& data) {
   if (data.obj) {
     for (const auto& [type, amount] :
          Costs{{WOOD, level.resourceWood}, {IRON, level.resourceIron}, {FOOD, level.resourceFood}}) {
-      hud.UseResource(type, amount, &data.obj->Object(), Camera::Main());
+      if (amount > 0) hud.UseResource(type, amount, &data.obj->Object(), Camera::Main());
     }
   }
   StartTimer(*data.currentData, State::BUILDING, level.buildTime);
@@ -305,7 +305,7 @@ void GameManager::CompleteProduce(Building::Data& data) {
   data.currentData->workCharacters.clear();
   GetPlayerData().buildingDatas[data.id] = data.currentData;
   const int amount = data.currentLevelData ? data.currentLevelData->productAmount : 0;
-  QuestManager::Instance().CheckQuest(Quest::Type::PRODUCE, data.id, amount);
+  QuestManager::Instance().CheckQuest(Quest::Type::PRODUCE, static_cast<int>(data.modelData->productType), amount);
   if (data.modelData->type == Building::Type::FACTORY) {
     const auto model = FindRow(gameData->obstacleDatas, &ObstacleModelData::id, playerData->currentProduceObstalce);
     if (model) playerData->researchObjects[model->path] = model->level;

@@ -4,6 +4,7 @@
 #include "game/progression/PopupQuest.h"
 #include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/town/BuildingManager.h"
 #include "game/town/BuildingUpgradeIndicator.h"
 #include "support/RecordTest.h"
 
@@ -141,7 +142,33 @@ TEST_F(QuestTest, NothingIsAnnouncedDuringTheTutorial) {
   EXPECT_TRUE(Announces(Daily(CRAFT_ITEM)));
 }
 
-TEST_F(QuestTest, EveryShippedQuestCanBeDonePaysAndLeadsWhereItSays) {
+TEST_F(QuestTest, AFarmsBatchCountsAsFoodAlone) {
+  EnterTownWith(TownAt(1));
+  BuildingManager& buildings = BuildingManager::Instance();
+  Building::Data& farm = *buildings.GetData(Building::Type::FARM);
+  buildings.StartProduce(farm, {}, {.type = Resource::Type::FOOD, .amount = 240, .time = 0});
+  buildings.CompleteProduce(farm);
+  EXPECT_TRUE(Offered(PRODUCE, 1)->IsClaimable());
+  EXPECT_EQ(Offered(PRODUCE, 2)->currentData->step, 0);
+}
+
+TEST_F(QuestTest, NoQuestAsksForMoreThanTheGameHolds) {
+  EnterTownWith(TownAt(1));
+  const GameData& tables = *Rules().gameData;
+  const int topLevel = tables.levelDataHQ.back()->level;
+  for (const auto* table : {&tables.quest, &tables.daily_quest}) {
+    for (const auto& row : *table) {
+      const OrderedMap<Quest::Type, int> most{{BUILDING, topLevel},
+                                              {BATTLE_CLEAR, tables.zombieWaveData.back()->wave},
+                                              {COLLECT_CHARACTER, tables.characterDatas.Count()},
+                                              {EXPLORE_UNLOCK, Rules().GetExplorePointData(row->targetId) ? 1 : 0},
+                                              {DAILY_ALL_CLEAR, tables.daily_quest.Count() - 1}};
+      EXPECT_LE(row->totalStep, most.ValueOr(row->type, row->totalStep)) << row->id;
+    }
+  }
+}
+
+TEST_F(QuestTest, EveryShippedQuestIsReportedPaysAndLeadsWhereItSays) {
   EnterTownWith(TownAt(1));
   const GameData& tables = *Rules().gameData;
   std::set<std::tuple<Quest::Type, int, int>> visited;
