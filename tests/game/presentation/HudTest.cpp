@@ -195,6 +195,18 @@ TEST_F(HudTest, AFailedTripShowsNoStarsAndOnlyItsCoins) {
   EXPECT_FALSE(Hud().exploreResultStarObjs[0]->ActiveSelf());
 }
 
+TEST_F(HudTest, OnlyTheStarsThatWereWonSpringUpAndChime) {
+  EnterTown();
+  for (const bool clear : {false, true}) {
+    Hud().exploreResultObj->SetActive(false);
+    Hud().SetExploreRemainTime(75, 2);
+    Hud().ShowExploreResult(clear);
+    game->Wait(2);
+    EXPECT_EQ(TimesPlayed("star"), clear ? 2 : 0);
+  }
+  EXPECT_EQ(Hud().exploreResultStarObjs[1]->LocalScale(), (Vec2{1, 1}));
+}
+
 TEST_F(HudTest, TheResultOfATripCannotBePaused) {
   EnterTown();
   TripPilot(*game).SetOut(1, {101, 102});
