@@ -39,11 +39,11 @@ class CampaignTest : public RecordTest, public testing::WithParamInterface<int> 
     options.now = "2030-01-31T08:00:00";
   }
 
-  void PlayTutorial() {
+  void PlayTutorial(void (TutorialPlayer::*finish)() = &TutorialPlayer::PlayToEnd) {
     Launch({"TUTORIAL=true"});
     TutorialPlayer newcomer(*game);
     newcomer.Begin();
-    newcomer.PlayToEnd();
+    (newcomer.*finish)();
     game->Wait(1);
   }
 
@@ -64,6 +64,14 @@ TEST_P(CampaignTest, WaveFiveFallsWithinHalfAnHourOfTheTutorial) {
   ASSERT_TRUE(player.clearedAfter.contains(5));
   Say(fmt::format("wave 5 after {} seconds", player.clearedAfter.at(5)));
   EXPECT_LE(player.clearedAfter.at(5), 30 * DateTime::kMinute);
+}
+
+// Skipping leaves four survivors, an empty warehouse and nothing researched.
+TEST_P(CampaignTest, WhoeverSkipsTheTutorialClearsWaveFiveInTheFirstSittingToo) {
+  PlayTutorial(&TutorialPlayer::Skip);
+  CampaignPlayer player(*game);
+  player.Sit(30);
+  EXPECT_TRUE(player.clearedAfter.contains(5)) << player.Report();
 }
 
 TEST_P(CampaignTest, ALineThatIsNeverImprovedFallsByWaveEight) {

@@ -50,7 +50,11 @@ TEST_F(TablesTest, EveryLevelCanBePaidFromTheWarehouseThatExistsByThen) {
       EXPECT_TRUE(level.resourceWood <= store.storage_wood && level.resourceIron <= store.storage_iron &&
                   level.resourceFood <= store.storage_food && level.resourcePlasma <= store.storage_repair_pack);
       EXPECT_LE(level.buildCharacter, Rules().defaultWorker);
-      EXPECT_EQ(level.requireBuildingLevel, building->type == Building::Type::HQ ? 0 : level.level);
+      if (building->type == Building::Type::HQ) {
+        EXPECT_LT(level.requireBuildingLevel, level.level) << "or each would wait for the other";
+      } else {
+        EXPECT_EQ(level.requireBuildingLevel, level.level);
+      }
     }
   }
   for (const auto& [type, left] : fresh.hasResources) EXPECT_GE(left, 0) << EnumName(type);
