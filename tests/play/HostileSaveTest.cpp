@@ -75,6 +75,25 @@ TEST_F(HostileSaveTest, AValueOfTheWrongKindIsRefusedAndNullIsNot) {
   }
 }
 
+TEST_F(HostileSaveTest, NoBuildingOrWorkerIsHeldByAnOrderThatCannotEnd) {
+  Json record = TownAt(3);
+  record["buildingDatas"]["1"].update({{"state", Building::State::PRODUCING}, {"workerCount", 1}});
+  record["buildingDatas"]["2"]["workerCount"] = 9;
+  EnterTownWith(record);
+  EXPECT_EQ(Rules().GetRestWorkerCount(), Rules().GetTotalWorkerCount());
+  Tap("hq");
+  EXPECT_TRUE(game->CanTap("ClickBuilding"));
+}
+
+TEST_F(HostileSaveTest, AStoredSpeedCannotStopTheBattle) {
+  EnterTown();
+  Preferences::Get().SetFloat(PrefsKey::GAME_SPEED, 0);
+  Tap("ClickBattle");
+  Tap("ClickBattle");
+  ASSERT_EQ(game->State()["battle"], true);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 // Between them, the shards of one seed spoil every field.
 class SpoiltRecordTest : public HostileSaveTest, public testing::WithParamInterface<int> {
  protected:

@@ -36,6 +36,12 @@ bool IsTutorial() { return TutorialManager::HasInstance() && TutorialManager::In
 
 Vec2 Flipped(Vec2 point) { return {point.x, Engine::Get().ScreenSize().y - point.y}; }
 
+// A finger may slide off the screen, but cannot come down beside it.
+Vec2 OnScreen(Vec2 point) {
+  const Vec2 screen = Engine::Get().ScreenSize();
+  return {std::clamp(point.x, 1.f, screen.x - 1), std::clamp(point.y, 1.f, screen.y - 1)};
+}
+
 std::string TopPopup() {
   const Ref<Popup> popup = PopupManager::Instance().GetCurrentPopup();
   return popup ? popup->Object().Name() : "";
@@ -166,7 +172,7 @@ void RandomPlayer::TapTwoAtOnce() {
 
 void RandomPlayer::TapAnywhere() {
   Note("tap anywhere");
-  game.Tap(Below(3) == 0 ? AnyUnit() : Anywhere());
+  game.Tap(Below(3) == 0 ? OnScreen(AnyUnit()) : Anywhere());
 }
 
 void RandomPlayer::DragControl() {
@@ -248,7 +254,7 @@ void RandomPlayer::VisitBuilding() {
 void RandomPlayer::FollowTutorial() {
   Note("follow");
   if (const std::optional<Rect> marker = TutorialManager::Instance().focus->TargetArea()) {
-    game.Tap(Flipped(marker->Center()));
+    game.Tap(OnScreen(Flipped(marker->Center())));
   } else if (!TryTap("ClickNo") && !TryTap("Next")) {
     game.Frames(15);
   }
@@ -266,7 +272,7 @@ void RandomPlayer::Settle() {
   Note("settle");
   game.Resize({640, 1136});
   // A finger may still be down, and a tap lifts it.
-  game.Tap(Vec2{-1, -1});
+  game.Tap(Vec2{1, 1});
   game.Wait(0.5);
 }
 

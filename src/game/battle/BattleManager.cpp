@@ -73,7 +73,10 @@ void BattleManager::GameStart() {
   battleClock.Stop();
   battleClock = Start(CountBattleTime());
   const Preferences& preferences = Preferences::Get();
-  if (preferences.HasKey(PrefsKey::GAME_SPEED)) SetGameSpeed(preferences.GetFloat(PrefsKey::GAME_SPEED, 1));
+  // Only the button's two speeds: at any other the wave might never begin.
+  if (preferences.HasKey(PrefsKey::GAME_SPEED)) {
+    SetGameSpeed(preferences.GetFloat(PrefsKey::GAME_SPEED) > 1 ? fastGameSpeed : 1);
+  }
 }
 
 Routine BattleManager::CountBattleTime() {

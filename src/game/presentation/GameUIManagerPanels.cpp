@@ -60,6 +60,8 @@ void GameUIManager::ShowUI(UIPosition position, bool show) {
 
   const auto slide = [&](SceneObject& panel, Vec2 outwards) {
     Tween::KillAll(&panel);
+    // The buttons of a panel on its way out belong to the view that has been left.
+    panel.GetOrAddComponent<CanvasGroup>()->interactable = show;
     Tween::MoveLocal(panel, show ? Vec2{} : outwards * uiMoveScale, uiTweenDuration).SetUnscaled();
   };
   if (position == TOP) slide(*uiTop, {0, 1});

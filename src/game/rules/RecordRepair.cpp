@@ -46,9 +46,9 @@ class Repair {
 
   void Counters() {
     Limit(kMaxHolding, record.coin, record.comulativeKills, record.remainSellCost);
-    Limit(kMaxCount, record.adRewardViewCount, record.coinRewardAdCount, record.currentTutorial,
-          record.dailyCheckCount, record.shopRefreshCount, record.shopRefreshCountRepair,
-          record.shopRefreshCountBoost, record.shopRefreshCountResource);
+    Limit(kMaxCount, record.adRewardViewCount, record.coinRewardAdCount, record.currentTutorial, record.dailyCheckCount,
+          record.shopRefreshCount, record.shopRefreshCountRepair, record.shopRefreshCountBoost,
+          record.shopRefreshCountResource);
     Limit(kLastStamp, record.adRewardTime, record.gameStartTime, record.coinRewardAdTime, record.buildingAdRewardTime,
           record.playTime, record.boostingFinishTime);
     Limit(kMaxBoostRate, record.boosingRate);
@@ -95,12 +95,15 @@ class Repair {
   }
 
   void Buildings() {
+    using enum Building::State;
     record.buildingDatas.RemoveIf([&](const auto& entry) { return !IsBuilding(entry.first); });
     for (const auto& [id, building] : record.buildingDatas) {
       Limit(tables.Levels(static_cast<Building::Type>(id)).Count(), building->level);
-      if (building->level == 0) building->state = Building::State::NONE;
-      if (building->level > 0 && building->state == Building::State::NONE) building->state = Building::State::COMPLETE;
-      Limit(kMaxCrowd, building->workerCount);
+      if (building->level == 0) building->state = NONE;
+      if (building->level > 0 && building->state == NONE) building->state = COMPLETE;
+      // Nothing could end such an order, or call an idle building's workers back.
+      if (building->state == PRODUCING && !TakesOrders(id)) building->state = COMPLETE;
+      Limit(building->state == BUILDING || building->state == PRODUCING ? kMaxCrowd : 0, building->workerCount);
       Limit(kMaxHolding, building->amount);
       Limit(kLastStamp, building->startTime, building->finishTime);
       Limit(1.f, building->remainProduct);
@@ -185,6 +188,10 @@ class Repair {
  private:
   bool IsSurvivor(int id) const { return record.characterDatas.contains(id); }
   bool IsBuilding(int id) const { return FindRow(tables.buildingDatas, &Building::ModelData::id, id) != nullptr; }
+  bool TakesOrders(int id) const {
+    const auto model = FindRow(tables.buildingDatas, &Building::ModelData::id, id);
+    return model->productType != Resource::Type::NONE || model->type == Building::Type::FACTORY;
+  }
   std::shared_ptr<ObstacleModelData> Mechanic(int id) const {
     return FindRow(tables.obstacleDatas, &ObstacleModelData::id, id);
   }
