@@ -20,7 +20,7 @@ TEST_F(MishapTest, TheButtonsOfABattleThatWasLeftAreDeafAsTheySlideAway) {
   game->Wait(3);
   Tap("ClickOption");
   game->Tap("ClickTown");
-  for (const char* button : {"ClickGameSpeed", "skills/pig"}) {
+  for (const char* button : {"skills/pig", "ClickGameSpeed"}) {
     if (game->WaitUntil([&] { return game->CanTap(button); }, 0.2)) game->Tap(button);
   }
   game->Wait(4);
