@@ -1,10 +1,7 @@
 // The first opening of each popup in a run: making and filling it, one frame and its draw list. Each must fit in 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "Session.h"
-#include "engine/graphics/Graphics.h"
 #include "game/foundation/Util.h"
 #include "game/presentation/PopupDialogue.h"
 #include "game/presentation/PopupManager.h"
@@ -94,7 +91,6 @@ void EnterQuietTown(Session& session) {
   session.game->Tap("ClickTitle");
   GameManager::Instance().GetPlayerData().dailyCheckRewardLastDay = Util::GetToday();
   session.game->Wait(4);
-  Graphics::Get().BuildDrawList();
 }
 
 void FirstOpening(benchmark::State& state, const Opening& opening) {
@@ -102,15 +98,11 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
     Session session({"TESTMODE=true"});
     EnterQuietTown(session);
     if (PopupManager::Instance().HasPopup()) return state.SkipWithError("a popup has opened by itself");
-    const auto start = std::chrono::steady_clock::now();
     try {
-      opening.fill(*PopupManager::Instance().Open(opening.name));
+      state.SetIterationTime(session.TimeOpening([&] { opening.fill(*PopupManager::Instance().Open(opening.name)); }));
     } catch (const std::exception& failure) {
       return state.SkipWithError(failure.what());
     }
-    session.game->Frames(1);
-    Graphics::Get().BuildDrawList();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
 

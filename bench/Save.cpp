@@ -13,20 +13,15 @@ namespace {
 constexpr int kRows = 7;
 constexpr int kColumns = 8;
 
-// Everything built, everyone at the top level by mixed items, a full line and every quest done.
+// Everyone at the top level by mixed items, a full line and every quest done.
 void FillLateGame(GameManager& rules) {
   PlayerData& record = rules.GetPlayerData();
   const GameData& tables = *rules.gameData;
-  for (const auto& model : tables.characterDatas) rules.GetCharacter(*model);
   for (int level = 1; level < CharacterManager::Instance().levelupCosts.Count(); ++level) rules.TestCharacterUpgrade();
   for (const auto& [id, survivor] : record.characterDatas) {
     for (LevelItems& items : survivor->levelItems) {
       for (auto& [kind, level] : items) level = Random::Range(0, 4);
     }
-  }
-  for (const auto& model : tables.buildingDatas) {
-    record.buildingDatas[model->id] = std::make_shared<Building::CurrentData>(
-        Building::CurrentData{.state = Building::State::COMPLETE, .level = GameManager::maxHqLevel});
   }
   for (int cell = 0; cell < kRows * kColumns; ++cell) {
     rules.ChargeObstacle(tables.obstacleDatas[cell % tables.obstacleDatas.Count()]->id);
@@ -45,6 +40,7 @@ void FillLateGame(GameManager& rules) {
 void Save(benchmark::State& state) {
   Session session;
   session.EnterTown();
+  session.GrowTown(GameManager::maxHqLevel);
   GameManager& rules = GameManager::Instance();
   FillLateGame(rules);
   for (auto _ : state) {

@@ -15,15 +15,15 @@ TEST_F(FirstFarmTest, ANewPlayerBuildsAFarmAndFindsAnHoursFoodOnComingBack) {
     ClosePopups();
     ASSERT_EQ(Saved(type).state, State::COMPLETE);
   }
-  const int food = Game().GetResource(Resource::Type::FOOD);
+  const int food = Rules().GetResource(Resource::Type::FOOD);
   TapBuilding(Type::FARM);
   Tap("ClickBuilding");
 
   ComeBack(3600);
   // The way through the title takes a few seconds more.
   const int hour = Data(Type::FARM).currentLevelData->productAmount;
-  EXPECT_GE(Game().GetResource(Resource::Type::FOOD), food + hour);
-  EXPECT_LE(Game().GetResource(Resource::Type::FOOD), food + hour + 1);
+  EXPECT_GE(Rules().GetResource(Resource::Type::FOOD), food + hour);
+  EXPECT_LE(Rules().GetResource(Resource::Type::FOOD), food + hour + 1);
 }
 
 }  // namespace

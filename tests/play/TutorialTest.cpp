@@ -45,12 +45,7 @@ class TutorialTest : public RecordTest {
   }
 
   Remains CopyRemains(Place place) const {
-    const std::time_t now = Platform::Get().clock->LocalNow();
-    char text[32];
-    Remains remains{place,
-                    TutorialPlayer::Describe(place),
-                    {text, std::strftime(text, sizeof text, "%FT%T", std::gmtime(&now))},
-                    std::make_unique<TemporaryFolder>()};
+    Remains remains{place, TutorialPlayer::Describe(place), ClockText(), std::make_unique<TemporaryFolder>()};
     std::filesystem::copy(options.dataFolder, remains.folder->Path(), std::filesystem::copy_options::recursive);
     return remains;
   }
@@ -149,7 +144,7 @@ TEST_P(TutorialInLanguage, PlaysToTheEndAndOffersNothingElseOnTheWay) {
   player.PlayToEnd();
 
   ExpectEveryLessonLearnt();
-  EXPECT_EQ(Popups()[0], "daily_check");
+  EXPECT_EQ(Popups().at(0), "daily_check");
   ClosePopups();
   EXPECT_TRUE(game->CanTap("ClickQuest"));
 }
@@ -314,7 +309,7 @@ TEST_F(TutorialTest, TheFirstOrdinaryBattleStopsOnceToShowTheKits) {
   EXPECT_TRUE(Says("drag_hint_heal"));
   EXPECT_TRUE(Says("drag_hint_repair"));
   EXPECT_TRUE(game->WaitUntil([] { return Time::Scale() == 1; }));
-  EXPECT_EQ(Popups(), Json::array());
+  EXPECT_EQ(Popups(), Names{});
 
   ASSERT_TRUE(game->WaitUntil([] { return !BattleManager::Instance().isStartGame; }, 120));
   GoHome();

@@ -46,11 +46,15 @@ void GameTest::EnterTown(const std::vector<std::string>& settings) {
   game->EnterTown();
 }
 
-void GameTest::ComeBack(double secondsLater, const std::vector<std::string>& settings) {
-  game->Quit();
+std::string GameTest::ClockText(double secondsLater) {
   const std::time_t then = Platform::Get().clock->LocalNow() + static_cast<std::time_t>(secondsLater);
   char text[32];
-  options.now.assign(text, std::strftime(text, sizeof text, "%FT%T", std::gmtime(&then)));
+  return {text, std::strftime(text, sizeof text, "%FT%T", std::gmtime(&then))};
+}
+
+void GameTest::ComeBack(double secondsLater, const std::vector<std::string>& settings) {
+  game->Quit();
+  options.now = ClockText(secondsLater);
   EnterTown(settings);
 }
 

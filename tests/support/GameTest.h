@@ -45,6 +45,8 @@ class GameTest : public DrivenTest {
   void Launch(const std::vector<std::string>& settings = {});
   // Launches, taps the title, waits for the town and closes whatever popups greet the player.
   void EnterTown(const std::vector<std::string>& settings = {});
+  // The device's clock, in the form of `Options::now`.
+  static std::string ClockText(double secondsLater = 0);
   // Quits properly and enters the town again that much later.
   void ComeBack(double secondsLater = 0, const std::vector<std::string>& settings = {});
   void ClosePopups() { game->ClosePopups(); }

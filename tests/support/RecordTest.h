@@ -1,13 +1,16 @@
-// A fixture for tests that start the game from a given save and look at the record.
+// What the fixtures of the game's features share: a start from a given save, and ways to the record and the screen.
 #pragma once
 
+#include <deque>
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/PrefsKey.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/TextManager.h"
 #include "game/rules/GameManager.h"
+#include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "platform/desktop/Speakers.h"
 #include "support/GameTest.h"
 
 namespace vosk {
@@ -15,6 +18,7 @@ namespace vosk {
 class RecordTest : public GameTest {
  protected:
   using Json = nlohmann::ordered_json;
+  using Names = std::vector<std::string>;
 
   static GameManager& Rules() { return GameManager::Instance(); }
   static PlayerData& Record() { return Rules().GetPlayerData(); }
@@ -36,12 +40,16 @@ class RecordTest : public GameTest {
     game->EnterTown();
   }
 
+  bool ShowsText(const std::string& key) const { return game->Shows(TextManager::Get(key)); }
   // Whether that text, up to its first line break, shows within a few seconds.
   bool Says(const std::string& key, const auto&... arguments) {
     const std::string words = Util::Split(TextManager::Format(key, arguments...), '\n').front();
     return game->WaitUntil([&] { return game->Shows(words); }, 5);
   }
-  Json Popups() const { return game->State()["popups"]; }
+  // Top first.
+  Names Popups() const { return game->State()["popups"]; }
+  // The latest clips, oldest first.
+  static std::deque<std::string>& Played() { return static_cast<SilentSpeaker&>(*Platform::Get().speaker).played; }
 };
 
 }  // namespace vosk

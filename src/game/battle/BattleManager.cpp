@@ -44,8 +44,6 @@ namespace {
 constexpr float kBoundarySeconds = 0.5f;
 constexpr float kCloseUpSize = 3.2f;
 
-GameUIManager& Hud() { return *GameManager::Instance().gameUIManager; }
-
 void CountBattleForQuests() { QuestManager::Instance().CheckDailyQuest(Quest::Type::BATTLE_COMPLETE, 0, 1); }
 
 void AdvanceTutorial() {

@@ -13,7 +13,7 @@ int HitDamage(int damage, bool critical) {
 
 void DealHit(HPObject& target, Vec2 from, int damage, DamageType type, bool critical) {
   if (critical) {
-    const Ref<Indicator> marker = GameManager::Instance().gameUIManager->GetIndicator("cri");
+    const Ref<Indicator> marker = Hud().GetIndicator("cri");
     marker->SetTarget(target.GetClosestPostion(from), Camera::Main());
   }
   target.Damage(HitDamage(damage, critical), type, critical);

@@ -41,7 +41,7 @@ void DeployFieldItem::SetData(const std::shared_ptr<DeployData>& cell) {
 void DeployFieldItem::ShowLockedMarker() {
   const GameManager& game = GameManager::Instance();
   const bool stillShown = lockedMarker && lockedMarker->IsActive() && lockedMarker->Target() == &Object();
-  if (!stillShown) lockedMarker = game.gameUIManager->GetIndicator<BuyDeployLineIndicator>("buy_deploy_line");
+  if (!stillShown) lockedMarker = Hud().GetIndicator<BuyDeployLineIndicator>("buy_deploy_line");
   lockedMarker->SetTarget(&Object(), Camera::Main());
   lockedMarker->SetData(Util::Format("{0} Lv.{1}", BuildingManager::Instance().GetName(Building::Type::HQ),
                                      game.NextUnlockDeployLineHQLevel()));
@@ -108,7 +108,7 @@ void DeployFieldItem::ClickItem() {
 
 void DeployFieldItem::OpenPicker() {
   const Ref<Camera> camera = Camera::Main();
-  const Ref<Indicator> picker = GameManager::Instance().gameUIManager->GetIndicator("deploy_indicator");
+  const Ref<Indicator> picker = Hud().GetIndicator("deploy_indicator");
   // On the side of the cell that has room for it.
   picker->offset.y = std::copysign(picker->offset.y, camera->Position().y - Position().y);
   picker->SetTarget(&Object(), camera);

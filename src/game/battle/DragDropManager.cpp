@@ -24,7 +24,7 @@ namespace {
 // While the finger carries a kit, it neither pans the town nor steers the party.
 void ReserveFinger(bool reserved) {
   if (ExploreManager::HasInstance()) {
-    GameManager::Instance().gameUIManager->ShowJoystick(!reserved);
+    Hud().ShowJoystick(!reserved);
   } else if (TownManager::HasInstance()) {
     TownManager::Instance().PausePan(reserved);
   }

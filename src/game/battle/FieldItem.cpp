@@ -114,7 +114,7 @@ void FieldItem::GetComplete(bool success) {
     getEffect->Init(spot, spot, [this] { PutAway(); });
     return;
   }
-  if (success) GameManager::Instance().gameUIManager->ChargeCoin(&item->Object());
+  if (success) Hud().ChargeCoin(&item->Object());
   PutAway();
 }
 

@@ -151,7 +151,7 @@ void ObstacleManager::SellMechanicItem(Item data) {
     PopupManager::Instance().UpdateAllPopup();
     GameManager& game = GameManager::Instance();
     game.ChargeCoin(price);
-    game.gameUIManager->UpdateState(game.GetPlayerData());
+    Hud().UpdateState(game.GetPlayerData());
   };
   PopupManager::Instance().Message(TextManager::Format("sell_mechanic", name, Util::GroupDigits(price)), true,
                                    Bind(this, answer));

@@ -261,7 +261,7 @@ Routine Weapon::CoolDown() {
 
 Routine Weapon::Reload() {
   CloseReloadIndicator();
-  reloadIndicator = GameManager::Instance().gameUIManager->GetIndicator<TimeIndicator>("reloading");
+  reloadIndicator = Hud().GetIndicator<TimeIndicator>("reloading");
   reloadIndicator->SetTarget(&Owner().Object(), Camera::Main());
   reloadIndicator->SetTime(attackData.reloadingDuration);
   co_await Seconds(attackData.reloadingDuration);

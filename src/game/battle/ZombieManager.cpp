@@ -44,7 +44,7 @@ void ZombieManager::GameStart() {
   const GameManager& game = GameManager::Instance();
   GameOver();
   Init();
-  game.gameUIManager->UpdateEnemyHPGauge(1);
+  Hud().UpdateEnemyHPGauge(1);
   zombieId = 0;
   currentWave = game.GetCurrentWave();
 
@@ -151,7 +151,7 @@ void ZombieManager::DeadZombie(Character& zombie) {
   }
   if (remainZombieCount <= 0) BattleManager::Instance().ClearWave();
   const float left = static_cast<float>(remainZombieCount) / static_cast<float>(std::max(zombieMaxCount, 1));
-  game.gameUIManager->UpdateEnemyHPGauge(left);
+  Hud().UpdateEnemyHPGauge(left);
 }
 
 void ZombieManager::ChangeCoin() {

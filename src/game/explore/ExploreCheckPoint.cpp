@@ -45,7 +45,7 @@ void ExploreCheckPoint::PlaceSurvivor() {
 }
 
 void ExploreCheckPoint::OnStart() {
-  indicator = GameManager::Instance().gameUIManager->GetIndicator("check_point");
+  indicator = Hud().GetIndicator("check_point");
   indicator->SetTarget(&Object(), Camera::Main());
 }
 
@@ -82,7 +82,7 @@ void ExploreCheckPoint::Complete() {
     SoundManager::Instance().PlayEffect("check_point_fail");
     if (data.type == Type::TRAP) SpringTrap();
   } else {
-    GameManager::Instance().gameUIManager->GetRewardItems(reward.type, reward.id, reward.level, reward.amount);
+    Hud().GetRewardItems(reward.type, reward.id, reward.level, reward.amount);
     trip.GetRewardItems(reward.type, reward.id, reward.level, reward.amount);
     SoundManager::Instance().PlayEffect(data.type == Type::COIN ? "check_point_coin" : "check_point_box");
     trip.CheckPoint();

@@ -27,8 +27,6 @@ constexpr char kMapFolder[] = "Prefabs/Battle/Explore/";
 constexpr int kCheatPhaseTime = 600;
 constexpr float kStepOutTerm = 0.5f;
 
-GameUIManager& Hud() { return *GameManager::Instance().gameUIManager; }
-
 void Recruit(int id) {
   const CharacterModelData& model = *CharacterManager::Instance().GetCharacterData(id)->modelData;
   GameManager::Instance().GetCharacter(model);

@@ -74,7 +74,7 @@ void ExploreMap::TriggerSpawnZombie(int id) { zombieManager->TriggerSpawnZombie(
 void ExploreMap::AllTriggerSpawnZombie() { zombieManager->AllTriggerSpawn(); }
 
 void ExploreMap::InitTruck() {
-  GameManager::Instance().gameUIManager->ExploreStart();
+  Hud().ExploreStart();
   truckTransform = ExploreManager::Instance().GetTruckObj();
   truckKillobj = &truckTransform->GetComponentInChildren<KillCharacter>(true)->Object();
   Drive(truckInitTweenData, kCameraBlend, Bind(this, &ExploreMap::TruckInitComplete));
@@ -102,7 +102,7 @@ void ExploreMap::TruckInitComplete() {
 void ExploreMap::GetInTruckComplete() {
   GameManager& game = GameManager::Instance();
   Drive(truckFinishTweenData, 0, Bind(this, &ExploreMap::TruckFinishComplete));
-  game.gameUIManager->ShowExploreResult(true);
+  Hud().ShowExploreResult(true);
   game.ClearExplore(exploreData->exploreId, ExploreManager::Instance().flowTime);
   QuestManager::Instance().CheckQuest(Quest::Type::EXPLORE_UNLOCK, exploreData->exploreId, 1);
   QuestManager::Instance().CheckDailyQuest(Quest::Type::EXPLORE_CLEAR, 0, 1);

@@ -14,7 +14,7 @@ COMPONENT(LeaderZone, Component) {}
 bool IsLeader(const Collider& collider) { return collider.Object().Name() == ExploreManager::LEADER; }
 
 void CountdownRing::Show(SceneObject& target, float duration) {
-  if (!marker) marker = GameManager::Instance().gameUIManager->GetIndicator<TimeIndicator>("reloading");
+  if (!marker) marker = Hud().GetIndicator<TimeIndicator>("reloading");
   marker->SetTarget(&target, Camera::Main());
   marker->SetTime(duration);
 }

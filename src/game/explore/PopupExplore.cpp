@@ -170,7 +170,7 @@ void PopupExplore::ClickExplore() {
   for (const Survivor& member : selectedCharacterDatas) party.push_back(member->id);
   if (!game.GoExplore(currentData, CurrentNeedFood(), party)) return;
   Close();
-  game.gameUIManager->GoExplore();
+  Hud().GoExplore();
 }
 
 void PopupExplore::ClickAutoExplore() {

@@ -15,7 +15,7 @@ struct AlwaysNull {};
 #define VOSK_FIELD(name) visit(#name, record.name);
 #define FIELDS(...) VOSK_EACH(VOSK_FIELD, __VA_ARGS__) static_assert(true)
 
-// The save
+// ---- The save
 
 void Fields(CharacterCurrentData& record, auto visit) {
   FIELDS(id, level, currentHp, itemATK, itemHP, itemCRI, building, working, deploy, levelItems);
@@ -54,7 +54,7 @@ void Fields(PlayerData& record, auto visit) {
          hasBuildingBooster, buyPackages, researchObjects);
 }
 
-// The tables
+// ---- The tables
 
 void Fields(Vec2& record, auto visit) { FIELDS(x, y); }
 
@@ -114,7 +114,7 @@ void Fields(GameData& record, auto visit) {
          shopRepairItemDatas, explorePointData, exploreDrop);
 }
 
-// Wave files and texts
+// ---- Wave files and texts
 
 void Fields(EnemySpawnData& record, auto visit) { FIELDS(time, enemyId); }
 

@@ -9,6 +9,7 @@
 #include "game/presentation/ResourceListItem.h"
 #include "game/presentation/RewardItem.h"
 #include "game/presentation/UI2DSpriteAnimation.h"
+#include "game/rules/GameManager.h"
 #include "game/screens/CharacterSelectList.h"
 #include "game/screens/SalePackageList.h"
 #include "game/screens/StageSelectList.h"
@@ -42,5 +43,7 @@ COMPONENT(GameUIManager, Component) {
            exploreResultStarObjs);
   HANDLERS(ClickRepair);
 }
+
+GameUIManager& Hud() { return *GameManager::Instance().gameUIManager; }
 
 }  // namespace vosk

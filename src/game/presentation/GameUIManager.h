@@ -1,4 +1,4 @@
-// The HUD: one for the whole run, reached through `GameManager::gameUIManager`. Each section has its own .cpp file.
+// The HUD: one for the whole run, reached through `Hud()`. Each section has its own .cpp file.
 #pragma once
 
 #include <memory>
@@ -262,5 +262,8 @@ class GameUIManager : public Component {
   bool currentBattleClear = false;
   bool isOpenPackagePopup = false;
 };
+
+// The one that `GameManager` holds; throws when there is none.
+GameUIManager& Hud();
 
 }  // namespace vosk

@@ -42,7 +42,7 @@ void Indicator::Attach(Camera* camera) {
 
 void Indicator::Close() {
   SetActive(false);
-  GameManager::Instance().gameUIManager->PutIndicator(this);
+  Hud().PutIndicator(this);
 }
 
 Routine Indicator::CheckLifeTime(float time) {

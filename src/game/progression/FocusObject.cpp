@@ -36,7 +36,7 @@ void FocusObject::SetData(const TutorialStep& data) {
 
 Routine FocusObject::FindTarget(TutorialStep data) {
   // The HUD ignores taps while the camera is on its way.
-  const GameUIManager& hud = *GameManager::Instance().gameUIManager;
+  const GameUIManager& hud = Hud();
   while (hud.IsCameraFocusing() || !SceneObject::Find(data.targetPath)) co_await EndOfFrame();
   SetTarget(*SceneObject::Find(data.targetPath), data);
 }

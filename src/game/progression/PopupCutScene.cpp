@@ -49,14 +49,14 @@ void PopupCutScene::Close() {
 
 void PopupCutScene::Skip() {
   if (std::exchange(isClose, true)) return;
-  GameManager::Instance().gameUIManager->FadeOut(Bind(this, &PopupCutScene::CloseBehindFade));
+  Hud().FadeOut(Bind(this, &PopupCutScene::CloseBehindFade));
 }
 
 void PopupCutScene::CloseBehindFade() {
   const GameManager& game = GameManager::Instance();
   Popup::Close();
-  game.gameUIManager->FadeIn();
-  if (game.CurrentScene() == GameManager::Scene::TITLE) game.gameUIManager->ShowTitle();
+  Hud().FadeIn();
+  if (game.CurrentScene() == GameManager::Scene::TITLE) Hud().ShowTitle();
   if (TutorialManager::Instance().isTutorial) TutorialManager::Instance().Next();
   SoundManager::Instance().PlayCurrentSceneBGM();
 }

@@ -24,7 +24,7 @@ void PopupDailyCheck::Open(Vec2 position) {
 void PopupDailyCheck::Close() {
   if (IsClosing()) return;
   Popup::Close();
-  GameManager::Instance().gameUIManager->UpdatePackagePopup();
+  Hud().UpdatePackagePopup();
 }
 
 void PopupDailyCheck::UpdatePopup() {

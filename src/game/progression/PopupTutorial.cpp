@@ -27,7 +27,7 @@ void PopupTutorial::Close() {
   if (IsClosing()) return;
   Popup::Close();
   Time::SetScale(1);
-  GameManager::Instance().gameUIManager->UpdateGameSpeedUI();
+  Hud().UpdateGameSpeedUI();
 }
 
 void PopupTutorial::ShowPage() {

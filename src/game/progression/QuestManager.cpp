@@ -23,8 +23,6 @@ using Quests = QuestManager::Quests;
 
 constexpr int kAllClearTarget = 1;
 
-GameUIManager& Hud() { return *GameManager::Instance().gameUIManager; }
-
 Chains Join(const SharedList<Quest::ModelData>& table, OrderedMap<int, std::shared_ptr<Quest::CurrentData>>& records) {
   Chains chains;
   for (const auto& row : table) {
@@ -203,7 +201,8 @@ std::string QuestManager::GetQuestTitle(const Quest::Data& data) const {
     case BUILDING:
       return TextManager::Format("quest_building_text", total, BuildingManager::Instance().GetName(BuildingOf(quest)));
     case PRODUCE:
-      return TextManager::Format("quest_produce_text", ResourceName(static_cast<Resource::Type>(quest.targetId)), total);
+      return TextManager::Format("quest_produce_text", ResourceName(static_cast<Resource::Type>(quest.targetId)),
+                                 total);
     case BATTLE_CLEAR: return TextManager::Format("quest_battle_text", total);
     case EXPLORE_UNLOCK: return TextManager::Format("quest_explore_unlock", total, quest.targetId);
     case NONE:

@@ -180,7 +180,7 @@ void TutorialManager::CompleteTutorial() {
   GameManager& game = GameManager::Instance();
   game.CompleteTutorial();
   game.OpenBeginnerPackage();
-  game.gameUIManager->LeaveTutorial();
+  Hud().LeaveTutorial();
   game.CheckDailyCheck();
   QuestManager::Instance().UpdateQuest();
 }

@@ -87,7 +87,7 @@ COMPONENT(GameManager, Component) {
   HANDLERS(GameStart);
 }
 
-// Launch
+// ---- Launch
 
 void GameManager::OnCreate() {
   Singleton::OnCreate();
@@ -135,7 +135,7 @@ void GameManager::LoadData() {
   }
 }
 
-// The record
+// ---- The record
 
 PlayerData& GameManager::GetPlayerData() const {
   if (!playerData) throw std::logic_error("no player record is installed");
@@ -213,7 +213,7 @@ std::int64_t GameManager::GetPlayTime() {
   return RoundToInt(currentPlayTime - since);
 }
 
-// Scenes
+// ---- Scenes
 
 void GameManager::GoScene(Scene scene) {
   if (currentScene == Scene::NONE) return;
@@ -258,7 +258,7 @@ void GameManager::OnEscapeKey() {
   });
 }
 
-// Pause, resume and quit
+// ---- Pause, resume and quit
 
 void GameManager::OnPause(bool paused) {
   if (!paused) return Resume();

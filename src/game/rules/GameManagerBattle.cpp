@@ -44,7 +44,7 @@ std::shared_ptr<CharacterData> Zombie(std::shared_ptr<CharacterModelData> model,
 
 }  // namespace
 
-// Waves
+// ---- Waves
 
 int GameManager::GetCurrentWave() const { return GetPlayerData().currentWaves; }
 
@@ -98,7 +98,7 @@ void GameManager::SetCurrentStage(const StageSelectData& data) {
   FBANManager::Instance().StageSelect(stage);
 }
 
-// The defence line
+// ---- The defence line
 
 std::shared_ptr<DeployData> GameManager::SetBattleDeploy(const std::string& key, std::shared_ptr<DeployData> deploy) {
   return GetPlayerData().currentDeck[key] = std::move(deploy);
@@ -149,7 +149,7 @@ int GameManager::NextUnlockDeployLineHQLevel() const {
   return level;
 }
 
-// Skills
+// ---- Skills
 
 bool GameManager::UseSkill(SkillType type) {
   int* charges = GetPlayerData().hasSkill.Find(type);
@@ -183,7 +183,7 @@ int GameManager::GetContinueCost() const {
   return continueCost.HasIndex(continueCount) ? continueCost[continueCount] : 0;
 }
 
-// Zombies and their coins
+// ---- Zombies and their coins
 
 std::shared_ptr<CharacterData> GameManager::GetZombieData(const std::string& path, int level) const {
   return Zombie(FindRow(gameData->zombieDatas, &CharacterModelData::path, path), level);

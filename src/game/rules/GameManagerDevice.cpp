@@ -53,7 +53,7 @@ std::string LowerName(CharacterItemType type) { return Util::ToLower(EnumName(ty
 
 }  // namespace
 
-// The screen and its colour filter
+// ---- The screen and its colour filter
 
 void GameManager::UpdateScreenSize() {
   fittedScreen = Engine::Get().ScreenSize();
@@ -89,7 +89,7 @@ void GameManager::NextScreenColor() {
   Preferences::Get().SetInt(PrefsKey::SCREEN_COLOR, screenColor);
 }
 
-// Errors, versions and support
+// ---- Errors, versions and support
 
 void GameManager::HandleLog(const std::string& message, const std::string& stack, LogKind kind) {
   if (kind != LogKind::Error) return;
@@ -141,7 +141,7 @@ std::string GameManager::EscapeURL(const std::string& text) {
   return escaped;
 }
 
-// Pictures
+// ---- Pictures
 
 const Sprite* GameManager::GetCharacterStatSprite(CharacterItemType type) {
   return LoadSprite("Graphics/CharacterStat/" + LowerName(type));

@@ -112,7 +112,7 @@ float HpShare(const ObstacleCurrentData& item) {
 
 }  // namespace
 
-// Coins and resources
+// ---- Coins and resources
 
 void GameManager::ChargeCoin(int amount) {
   int& coin = GetPlayerData().coin;
@@ -184,7 +184,7 @@ void GameManager::ProductResource(Resource::Type type, int amount) {
   PopupManager::Instance().UpdateAllPopup();
 }
 
-// Workers and their orders
+// ---- Workers and their orders
 
 int GameManager::GetTotalWorkerCount() const { return defaultWorker + GetExtendWorkerCount(); }
 
@@ -329,7 +329,7 @@ void GameManager::ReplaceOnLine(int survivorId) {
   }
 }
 
-// Mechanic items
+// ---- Mechanic items
 
 const SharedList<ObstacleCurrentData>& GameManager::GetCurrentObstacleDatas() const {
   return GetPlayerData().obstacleDatas;
@@ -395,7 +395,7 @@ void GameManager::RemoveMechanic(int id) {
   if (GetPlayerData().obstacleDatas.Remove(GetCurrentObstacleData(id))) UseResource(MECHANIC, 1);
 }
 
-// Boosts
+// ---- Boosts
 
 int GameManager::GetBoostingResourceRate() const { return GetPlayerData().boosingRate; }
 

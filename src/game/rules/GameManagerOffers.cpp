@@ -39,7 +39,7 @@ bool IsOpen(const std::string& name) {
 
 }  // namespace
 
-// Sale packages
+// ---- Sale packages
 
 int GameManager::GetPackageRemainTime(const SalePackageData& package) const {
   const std::optional<TimeStamp> start = Util::ParseLong(Preferences::Get().GetString(StartKey(package)));
@@ -92,13 +92,15 @@ void GameManager::BuyPackage(const std::string& id) {
   if (TownManager::HasInstance()) TownManager::Instance().UpdateCharacters();
 }
 
-// Videos
+// ---- Videos
 
 int GameManager::GetCoinRewardRemainTime() const {
   return CoolDown(GetPlayerData().coinRewardAdTime, coinRewardAdvertiseTerm);
 }
 
-int GameManager::GetBoostingRewardRemainTime() const { return CoolDown(GetAdRewardTime(), boostingRewardAdvertiseTerm); }
+int GameManager::GetBoostingRewardRemainTime() const {
+  return CoolDown(GetAdRewardTime(), boostingRewardAdvertiseTerm);
+}
 
 int GameManager::GetBuildingRewardRemainTime() const {
   return CoolDown(GetPlayerData().buildingAdRewardTime, buildingRewardAdvertiseTerm);
@@ -149,7 +151,7 @@ void GameManager::SetAdRewardTime(TimeStamp time) { GetPlayerData().adRewardTime
 
 TimeStamp GameManager::GetPlayerGameStartTime() const { return GetPlayerData().gameStartTime; }
 
-// The daily check-in
+// ---- The daily check-in
 
 void GameManager::UpdateDailyCheckCount() {
   PlayerData& record = GetPlayerData();

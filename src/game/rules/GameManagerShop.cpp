@@ -145,7 +145,7 @@ int Times(int price, int amount) { return ClampToInt(static_cast<double>(price) 
 
 }  // namespace
 
-// Rewards
+// ---- Rewards
 
 void GameManager::ChargeReward(const RewardItemData& data, bool force) {
   switch (data.type) {
@@ -206,7 +206,7 @@ void GameManager::SetPlayerDailyQuestData(std::shared_ptr<Quest::CurrentData> da
   GetPlayerData().dailyQuestDatas[data->id] = data;
 }
 
-// Prices
+// ---- Prices
 
 int GameManager::GetSaleCost(int cost, int sale) const { return sale <= 0 ? cost : cost - Hundredths(cost, sale); }
 
@@ -216,7 +216,9 @@ int GameManager::GetResourceCost(Resource::Type type, bool buy) const {
   return buy ? found->buy : found->sell;
 }
 
-int GameManager::GetBoostingCost(int seconds) const { return Times(boostingCostPerMinute, seconds / DateTime::kMinute); }
+int GameManager::GetBoostingCost(int seconds) const {
+  return Times(boostingCostPerMinute, seconds / DateTime::kMinute);
+}
 
 int GameManager::GetProductResourceAmount(Resource::Type type, int percent) const {
   if (type == AUTO_TICKET) return percent;
@@ -255,16 +257,14 @@ int ShopItemData::GetCost() const {
 }
 
 std::string ShopItemData::GetName() const {
-  const auto counted = [](const std::string& name, int count) {
-    return Util::Format("{0} x{1}", name, count);
-  };
+  const auto counted = [](const std::string& name, int count) { return Util::Format("{0} x{1}", name, count); };
   switch (type) {
-    case ShopItemType::CHARACTER_ITEM:
-      return counted(CharacterItemName(itemType, itemLevel), amount);
+    case ShopItemType::CHARACTER_ITEM: return counted(CharacterItemName(itemType, itemLevel), amount);
     case ShopItemType::SKILL: return counted(TextManager::Get(EnumName(skillType)), amount);
     case ShopItemType::REPAIR: return counted(ResourceName(resourceType), amount);
     case ShopItemType::RESOURCE:
-      return counted(ResourceName(resourceType), GameManager::Instance().GetProductResourceAmount(resourceType, amount));
+      return counted(ResourceName(resourceType),
+                     GameManager::Instance().GetProductResourceAmount(resourceType, amount));
     case ShopItemType::BOOST:
       return TextManager::Format("resource_booster", itemLevel) + " " + Util::GetTimeHourString(amount);
     case ShopItemType::BUILDING_BOOSTER:
@@ -273,7 +273,7 @@ std::string ShopItemData::GetName() const {
   }
 }
 
-// The lists
+// ---- The lists
 
 List<ShopItemData> GameManager::GetShopItemData() {
   PlayerData& record = GetPlayerData();

@@ -15,7 +15,7 @@ int CostAt(const List<int>& costs, int level) {
 
 }  // namespace
 
-// The roster
+// ---- The roster
 
 std::shared_ptr<CharacterCurrentData> GameManager::Recruit(const CharacterModelData& model) {
   auto survivor = std::make_shared<CharacterCurrentData>(model);
@@ -60,7 +60,8 @@ void GameManager::BuyCharacter(const CharacterModelData& model) {
     survivor->level = 1;
     PopupManager& popups = PopupManager::Instance();
     popups.UpdateAllPopup();
-    if (model.cost > 0) popups.MessageDialogue(TextManager::Format("success_buy_character", TextManager::Get(model.name)));
+    if (model.cost > 0)
+      popups.MessageDialogue(TextManager::Format("success_buy_character", TextManager::Get(model.name)));
   }
   QuestManager::Instance().CheckQuest(Quest::Type::COLLECT_CHARACTER, 0, GetHasCharacterCount());
 }
@@ -89,7 +90,7 @@ void GameManager::ResetCharacter(int id) {
   CharacterManager::Instance().SetData(*gameData, *playerData);
 }
 
-// Equipment
+// ---- Equipment
 
 void GameManager::ChargeCharacterItem(CharacterItemType type, int level, int amount) {
   int& count = GetPlayerData().hasCharacterItems[type][level];

@@ -27,7 +27,7 @@ void Deliver(const OptionalItem& item) {
 }  // namespace
 
 void CharacterItemIndicator::OpenAt(SceneObject& slot, CharacterItemType type) {
-  const auto picker = GameManager::Instance().gameUIManager->GetIndicator<CharacterItemIndicator>("character_item");
+  const auto picker = Hud().GetIndicator<CharacterItemIndicator>("character_item");
   picker->SetData(type);
   picker->SetTarget(&slot, PopupManager::Instance().popupCamera);
   // Over its screen, but under a message box.

@@ -61,7 +61,7 @@ void PopupOption::Close() {
 
 void PopupOption::ReturnButton() {
   if (!std::exchange(holdsButton, false) || !GameManager::HasInstance()) return;
-  GameManager::Instance().gameUIManager->isPauseReady = true;
+  Hud().isPauseReady = true;
 }
 
 void PopupOption::ClickSound() {

@@ -42,12 +42,12 @@ void PopupPause::Release() {
   } else {
     Time::SetScale(1);
   }
-  if (GameManager::HasInstance()) GameManager::Instance().gameUIManager->isPauseReady = true;
+  if (GameManager::HasInstance()) Hud().isPauseReady = true;
 }
 
 void PopupPause::ClickTown() {
   Close();
-  GameUIManager& hud = *GameManager::Instance().gameUIManager;
+  GameUIManager& hud = Hud();
   hud.ReturnGetCoin();
   hud.ClickTown();
   if (ExploreManager::HasInstance()) ExploreManager::Instance().UpdateCurrentCharacters();

@@ -27,7 +27,7 @@ Routine SalePackageItem::CountDown() {
     co_await Seconds(1);
     remain = game.GetPackageRemainTime(data);
   } while (remain >= 0);
-  game.gameUIManager->UpdatePackageList();
+  Hud().UpdatePackageList();
 }
 
 }  // namespace vosk

@@ -78,7 +78,7 @@ void AdvertiseManager::HandleShowResult(VideoAds::Result result) {
   PopupManager::Instance().MessageDialogue(TextManager::Get("fail_advertise"));
 }
 
-// The rewarded-ads client
+// ---- The rewarded-ads client
 
 void AdvertiseManager::HandleInitialized(std::vector<RewardedAds::Adapter> adapters) {
   Log::Plain("Rewarded ads initialised");
@@ -136,7 +136,7 @@ void AdvertiseManager::HandleUserEarnedReward(int amount, std::string type) {
   RequestAd();
 }
 
-// The allowance of views
+// ---- The allowance of views
 
 int AdvertiseManager::GetRemainRewardTime() {
   int& views = GameManager::Instance().GetPlayerData().adRewardViewCount;

@@ -76,7 +76,7 @@ void GPManager::HandleTitleSignIn(const ServiceStatus& status) {
 void GPManager::LoadLocalSave() {
   GameManager& game = GameManager::Instance();
   game.SetPlayerData(SaveManager::Instance().LoadData());
-  if (game.CurrentScene() == GameManager::Scene::TITLE) game.gameUIManager->GoTitleToTown();
+  if (game.CurrentScene() == GameManager::Scene::TITLE) Hud().GoTitleToTown();
 }
 
 void GPManager::SignInNoSilent() {

@@ -52,7 +52,7 @@ void ReportCommit(const ServiceStatus& status, const SnapshotMetadata& meta) {
 // If the managers cannot take the record, they get the running one back.
 bool Install(std::shared_ptr<PlayerData> record) {
   GameManager& game = GameManager::Instance();
-  if (!IsOnTitle()) game.gameUIManager->CreditFlights();
+  if (!IsOnTitle()) Hud().CreditFlights();
   const std::shared_ptr<PlayerData> running = game.playerData;
   try {
     game.SetPlayerData(std::move(record));
@@ -142,7 +142,7 @@ void GPManager::Restore(const ServiceStatus& status, const Snapshot& snapshot) {
   if (!record) Util::Debug("LoadGameData Exception ", "the snapshot holds no record");
   if (!record || !Install(record)) return FailRestore();
 
-  if (IsOnTitle()) return GameManager::Instance().gameUIManager->GoTitleToTown();
+  if (IsOnTitle()) return Hud().GoTitleToTown();
   Tell("success_load_data");
 }
 

@@ -168,8 +168,7 @@ void BuildingManager::CompleteProduce(Building::Data& data) {
   saved.state = State::COMPLETE;
   if (data.modelData->type != Type::FACTORY) {
     if (data.obj) {
-      game.gameUIManager->ChargeResource(data.modelData->productType, saved.amount, &data.obj->Object(),
-                                         Camera::Main());
+      Hud().ChargeResource(data.modelData->productType, saved.amount, &data.obj->Object(), Camera::Main());
     } else {
       game.ChargeResource(data.modelData->productType, saved.amount);
     }

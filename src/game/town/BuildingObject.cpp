@@ -26,8 +26,6 @@ namespace {
 using Building::State;
 using Building::Type;
 
-GameUIManager& Hud() { return *GameManager::Instance().gameUIManager; }
-
 void UpdateHud() { Hud().UpdateState(GameManager::Instance().GetPlayerData()); }
 
 }  // namespace

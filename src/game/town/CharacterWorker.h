@@ -13,7 +13,6 @@ class CharacterWorker : public Character {
   float restDurationRandomRange = 0;
   float workAnimationTerm = 0;  // the pause between two strokes
 
-  bool IsWorking() const { return isWorking; }
   void StartWork();
   void StopWork();
 

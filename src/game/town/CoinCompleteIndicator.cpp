@@ -89,7 +89,7 @@ void CoinCompleteIndicator::FastShowRewardVideo() {
 
 void CoinCompleteIndicator::ClickBoosting() {
   if (!buildingData) return;
-  const auto panel = GameManager::Instance().gameUIManager->GetIndicator<BuildingBoosterIndicator>("building_booster");
+  const auto panel = Hud().GetIndicator<BuildingBoosterIndicator>("building_booster");
   panel->SetTarget(&buildingData->obj->Object(), Camera::Main());
   panel->SetData(buildingData);
   // The building's own markers stay away until the panel closes.

@@ -31,8 +31,6 @@ constexpr int kDefenceRoom = 1;
 constexpr int kPostedDepth = 2000;  // in front of any building
 constexpr float kFocusSeconds = 1;
 
-GameUIManager& Hud() { return *GameManager::Instance().gameUIManager; }
-
 int CountNamed(const List<Ref<CharacterWorker>>& workers, const std::string& name) {
   return static_cast<int>(
       std::ranges::count_if(workers, [&](const auto& worker) { return worker->Object().Name() == name; }));

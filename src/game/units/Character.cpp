@@ -454,7 +454,7 @@ std::string Character::GetWeaponState() { return CurrentWeapon()->GetAmmoState()
 
 void Character::UpdateGameUI() {
   const GameManager& game = GameManager::Instance();
-  game.gameUIManager->UpdateState(game.GetPlayerData());
+  Hud().UpdateState(game.GetPlayerData());
 }
 
 }  // namespace vosk

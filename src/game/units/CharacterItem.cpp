@@ -13,7 +13,7 @@ void CharacterItem::GetItem(const ItemData& item) {
   if (item.type != ItemType::COIN) return;
   GameManager& game = GameManager::Instance();
   game.ChargeCoin(FloorToInt(item.amount));
-  game.gameUIManager->ChargeCoin();
+  Hud().ChargeCoin();
 }
 
 }  // namespace vosk

@@ -44,7 +44,6 @@ class HPObject : public Component {
   vosk::DeadEvent DeadEvent;
 
   bool Alive() const { return alive; }
-  bool IsInvincible() const { return invincible; }
 
   // All three bring it to life.
   void SetHP(float ratio);

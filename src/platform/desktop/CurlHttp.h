@@ -1,3 +1,4 @@
+// Requests through libcurl, which move on whenever they are polled.
 #pragma once
 
 #include "platform/Http.h"

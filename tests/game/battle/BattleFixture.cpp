@@ -49,7 +49,7 @@ void BattleFixture::FinishWave() {
 }
 
 void BattleFixture::PlaceNew(int modelId, const std::string& cell) {
-  GameManager::Instance().ChargeObstacle(modelId);
+  Rules().ChargeObstacle(modelId);
   Tap(cell);
   Tap("frame/obstacle_current");
   Tap("OwnedMechanicCard_0");

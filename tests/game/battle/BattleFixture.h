@@ -5,18 +5,16 @@
 
 #include "game/battle/BattleManager.h"
 #include "game/battle/ZombieManager.h"
-#include "game/rules/GameManager.h"
 #include "game/units/Character.h"
-#include "support/GameTest.h"
+#include "support/RecordTest.h"
 
 namespace vosk {
 
-class BattleFixture : public GameTest {
+class BattleFixture : public RecordTest {
  protected:
   static constexpr int kDummyHp = 10000;
 
-  static PlayerData& Record() { return GameManager::Instance().GetPlayerData(); }
-  static int Held(Resource::Type type) { return GameManager::Instance().GetResource(type); }
+  static int Held(Resource::Type type) { return Rules().GetResource(type); }
   static BattleManager& Battle() { return BattleManager::Instance(); }
   static ZombieManager& Zombies() { return *Battle().zombieManager; }
   static Ref<Character> UnitOn(const std::string& cell);

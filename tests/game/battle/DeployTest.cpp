@@ -22,9 +22,6 @@ class DeployTest : public BattleFixture {
   static DeployManager& Grid() { return DeployManager::Instance(); }
   static ObstacleManager& Items() { return ObstacleManager::Instance(); }
 
-  bool Says(const std::string& message) {
-    return game->WaitUntil([&] { return game->Shows(message); }, 8);
-  }
   // Ends with the result showing, and the sandbags on 0_3 destroyed.
   void LoseSandbags() {
     PlaceNew(411, "0_3");
@@ -49,7 +46,7 @@ TEST_F(DeployTest, TheGridShowsOneLockedLineThatExplainsItself) {
   EXPECT_EQ(std::ranges::count(game->Controls(), "ClickBuyLine", &Driver::Control::handler), 1);
 
   Tap("2_4");
-  EXPECT_TRUE(Says(TextManager::Format("deploy_line_unlock_condition", 6)));
+  EXPECT_TRUE(Says("deploy_line_unlock_condition", 6));
   EXPECT_FALSE(game->CanTap("ClickTab"));
 }
 
@@ -57,7 +54,7 @@ TEST_F(DeployTest, ASurvivorIsMovedByTapsAndFourAreNeeded) {
   for (const char* cell : {"2_0", "4_0", "3_1"}) Tap(cell);
   Tap("ClickBattle");
   EXPECT_FALSE(Battle().isStartGame);
-  EXPECT_TRUE(Says(TextManager::Format("not_enough_battle_survivor", 4)));
+  EXPECT_TRUE(Says("not_enough_battle_survivor", 4));
   ClosePopups();
 
   Tap("6_3");
@@ -70,7 +67,7 @@ TEST_F(DeployTest, ASurvivorIsMovedByTapsAndFourAreNeeded) {
 
 TEST_F(DeployTest, ASurvivorReturnsOnlyToAFreeCellAlsoBeforeTheGridIsBuilt) {
   EnterRichTown();
-  GameManager& rules = GameManager::Instance();
+  GameManager& rules = Rules();
   const int holder = rules.GetBattleDeploy("2_0")->deployId;
   const auto survivor = CharacterManager::Instance().GetData(rules.GetBattleDeploy("4_0")->deployId);
   rules.SetBattleDeploy("4_0", std::make_shared<DeployData>("4_0"));
@@ -91,11 +88,11 @@ TEST_F(DeployTest, BuildingOnTheLinePaysInFullOrNotAtAll) {
   const int wood = Held(WOOD);
   Record().hasResources[IRON] = 2 * model->resourceIron - 1;
   build();
-  EXPECT_TRUE(Says(TextManager::Format("not_enough_resource", TextManager::Get("iron"))));
+  EXPECT_TRUE(Says("not_enough_resource", TextManager::Get("iron")));
   EXPECT_EQ(Held(WOOD), wood);
   game->Back();
   game->Wait(1);
-  EXPECT_EQ(game->State()["popups"][0], "Shop");
+  EXPECT_EQ(Popups().at(0), "Shop");
   ClosePopups();
 
   ++Record().hasResources[IRON];
@@ -107,14 +104,14 @@ TEST_F(DeployTest, BuildingOnTheLinePaysInFullOrNotAtAll) {
   Tap("0_2");
   EXPECT_EQ(Items().GetDeployAvailableDatas().Count(), 1) << "taken off the line, it is in stock";
   while (Record().obstacleDatas.Count() < BuildingManager::Instance().MaxMechanic()) {
-    GameManager::Instance().ChargeObstacle(411);
+    Rules().ChargeObstacle(411);
   }
   build();
-  EXPECT_TRUE(Says(TextManager::Get("not_enough_warehouse")));
+  EXPECT_TRUE(Says("not_enough_warehouse"));
 }
 
 TEST_F(DeployTest, ADestroyedItemIsGivenUpOnceOnTheWayToTown) {
-  GameManager::Instance().ChargeObstacle(411);
+  Rules().ChargeObstacle(411);
   LoseSandbags();
   const Ref<Character> wreck = UnitOn("0_3");
   Tap("ClickTown");
@@ -127,7 +124,7 @@ TEST_F(DeployTest, ADestroyedItemNeverTakesANewerOneOfItsIdWithIt) {
   LoseSandbags();
   const Ref<Character> wreck = UnitOn("0_3");
   Items().RemoveDeploy(*wreck);
-  const auto newer = GameManager::Instance().ChargeObstacle(311);
+  const auto newer = Rules().ChargeObstacle(311);
   ASSERT_EQ(newer->id, wreck->GetObstacleData()->id);
 
   Items().ClearDestroyed();
@@ -140,7 +137,7 @@ TEST_F(DeployTest, ADestroyedItemNeverTakesANewerOneOfItsIdWithIt) {
 TEST_F(DeployTest, ARebuiltGridLeavesNoWreckBehind) {
   LoseSandbags();
   const Ref<Character> wreck = UnitOn("0_3");
-  GameManager::Instance().gameUIManager->ClickDeploy();
+  Rules().gameUIManager->ClickDeploy();
   game->Frames(2);
   EXPECT_FALSE(wreck->IsActive());
   Tap("ClickTown");
@@ -148,8 +145,8 @@ TEST_F(DeployTest, ARebuiltGridLeavesNoWreckBehind) {
 }
 
 TEST_F(DeployTest, SellingAsksAndPaysOnce) {
-  const auto item = GameManager::Instance().ChargeObstacle(315);
-  const int expected = Record().coin + GameManager::Instance().GetMechanicSellCost(*item);
+  const auto item = Rules().ChargeObstacle(315);
+  const int expected = Record().coin + Rules().GetMechanicSellCost(*item);
   for (const char* answer : {"ClickNo", "ClickYes", "ClickYes"}) {
     Items().SellMechanicItem(item);
     game->Wait(0.5);
@@ -160,7 +157,7 @@ TEST_F(DeployTest, SellingAsksAndPaysOnce) {
 }
 
 TEST_F(DeployTest, TheListsFollowTheResearch) {
-  Items().SetModelData(GameManager::Instance().gameData->obstacleDatas);
+  Items().SetModelData(Rules().gameData->obstacleDatas);
   Record().researchObjects = {{"turret_gun", 2}, {"turret_laser", 5}, {"spikes", 1}};
   const auto next = [](int id) { return Items().GetNextResearchData(Items().GetModelData(id)); };
 

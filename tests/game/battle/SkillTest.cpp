@@ -63,7 +63,7 @@ TEST_F(SkillTest, ABlastShakesTheViewLessFromAfar) {
 TEST_F(SkillTest, TheLastUseLeavesTheButtonCovered) {
   EnterRichTown();
   Record().hasSkill[SkillType::AIR_DROP] = 0;
-  GameManager::Instance().ChargeSkill(SkillType::AIR_DROP, 1);
+  Rules().ChargeSkill(SkillType::AIR_DROP, 1);
   OpenLine();
   StartQuietWave();
   Tap("air_drop");

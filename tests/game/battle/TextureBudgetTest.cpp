@@ -38,7 +38,7 @@ TEST_F(TextureBudgetTest, ALateBattleStaysWithinItUnderEveryOverlay) {
   Tap("SurvivorCard_0");
 
   StartWave();
-  for (const auto& kind : GameManager::Instance().gameData->zombieDatas) {
+  for (const auto& kind : Rules().gameData->zombieDatas) {
     Spawn(kind->path, {11, 0})->GetHPObj()->SetHP(kDummyHp, 1);
   }
   for (const SkillType skill : {SkillType::PIG, SkillType::AIR_DROP, SkillType::GROUND_FLAME}) Battle().Skill(skill);

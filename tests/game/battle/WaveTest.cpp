@@ -27,7 +27,7 @@ int CountObjects(const SceneObject& object) {
 
 TEST_F(WaveTest, TheFirstFourWinTheFirstWaveAndItIsSaved) {
   EnterTown();
-  const int zombies = GameManager::Instance().GetZombieWaveData()->TotalCount();
+  const int zombies = Rules().GetZombieWaveData()->TotalCount();
   const int coins = Record().coin;
   OpenLine();
   StartWave();
@@ -95,7 +95,7 @@ TEST_F(WaveTest, TwentyWavesLeaveNothingOutsideThePools) {
     for (ObjectPoolerBase* pool : std::initializer_list<ObjectPoolerBase*>{
              &battle.effectPooler, &battle.projectilePooler, &battle.flamePooler, &battle.itemPooler,
              &battle.missilePooler, &battle.decoyPigs->pigPooler, &Zombies().zombiePooler,
-             &ObstacleManager::Instance().obstaclePooler, &GameManager::Instance().gameUIManager->indicatorPooler}) {
+             &ObstacleManager::Instance().obstaclePooler, &Rules().gameUIManager->indicatorPooler}) {
       pool->Clear();
     }
     game->Frames(1);
@@ -110,7 +110,7 @@ TEST_F(WaveTest, TwentyWavesLeaveNothingOutsideThePools) {
   for (int round = 1; round <= 20; ++round) {
     Record().currentWaves = 12;
     StartWave();
-    for (const auto& kind : GameManager::Instance().gameData->zombieDatas) Spawn(kind->path, {11, 0});
+    for (const auto& kind : Rules().gameData->zombieDatas) Spawn(kind->path, {11, 0});
     for (const SkillType skill : {SkillType::PIG, SkillType::AIR_DROP, SkillType::GROUND_FLAME}) Battle().Skill(skill);
     // Each ends at another moment of the fight, with shots, bombs, burns and coins under way.
     game->Wait(2 + 0.3 * round);
@@ -128,7 +128,7 @@ TEST_F(WaveTest, TwentyWavesLeaveNothingOutsideThePools) {
 
 TEST_F(WaveTest, EveryKindThatIsLeftAloneBreaksThroughToTheTown) {
   EnterRichTown();
-  for (const auto& kind : GameManager::Instance().gameData->zombieDatas) {
+  for (const auto& kind : Rules().gameData->zombieDatas) {
     OpenLine();
     Record().currentWaves = 60;
     StartQuietWave();
@@ -180,7 +180,7 @@ TEST_F(WaveTest, NoStenchHurtsAnyoneOnceTheWaveIsOver) {
 TEST_F(WaveTest, EachKindOfTheRowComesWithinItsDuration) {
   EnterRichTown();
   Record().currentWaves = 40;
-  const auto wave = GameManager::Instance().GetZombieWaveData();
+  const auto wave = Rules().GetZombieWaveData();
   OpenLine();
   StartWave();
   std::map<std::string, int> seen;
@@ -197,7 +197,7 @@ TEST_F(WaveTest, TheTutorialsListBringsThreeZombiesForEachThatCounts) {
   TutorialManager& tutorial = TutorialManager::Instance();
   tutorial.isTutorial = true;
   tutorial.battleCategory = {tutorial.currentCategory = 1};
-  const List<EnemySpawnData> entries = GameManager::Instance().GetCurrentWaveData().value();
+  const List<EnemySpawnData> entries = Rules().GetCurrentWaveData().value();
   Zombies().GameStart();
   int seen = 0;
   for (int second = 0; second < entries.back().time + 1; ++second) {

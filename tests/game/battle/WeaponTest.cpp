@@ -126,7 +126,7 @@ Prefabs/Battle/Zombies/leech:
 )",
                               "test.yaml");
   const Ref<Character> leech = Zombies().zombiePooler.Get("leech", Battle().battleTransform, {1, 1}, kPost);
-  leech->SetCharacterData(GameManager::Instance().GetZombieData(201, 1));
+  leech->SetCharacterData(Rules().GetZombieData(201, 1));
   leech->Init();
   leech->Patrol()->StopPatrol();
   stepAwayAndBack(2);
@@ -223,7 +223,7 @@ class MechanicTest : public BattleFixture {
 TEST_F(MechanicTest, ATurretFightsWithItsRowsNumbersAlsoFromThePool) {
   for (const int modelId : {311, 313, 322, 332, 342}) {
     SCOPED_TRACE(modelId);
-    const auto row = FindRow(GameManager::Instance().gameData->obstacleDatas, &ObstacleModelData::id, modelId);
+    const auto row = FindRow(Rules().gameData->obstacleDatas, &ObstacleModelData::id, modelId);
     const Ref<Turret> turret = Stage(modelId)->GetComponentInChildren<Turret>();
     EXPECT_EQ(std::exchange(turret->attackData.cri, 0), row->cri);
     EXPECT_EQ(turret->attackData.cool, row->attackCool);

@@ -1,23 +1,19 @@
 #include "game/explore/PopupExplore.h"
 
 #include "game/explore/ExploreManager.h"
-#include "game/foundation/TextManager.h"
 #include "game/presentation/PopupManager.h"
-#include "game/rules/GameManager.h"
-#include "support/GameTest.h"
+#include "support/RecordTest.h"
 
 namespace vosk {
 namespace {
 
 using Resource::Type;
 
-class PopupExploreTest : public GameTest {
+class PopupExploreTest : public RecordTest {
  protected:
   void SetUp() override { EnterTown(); }
 
-  static GameManager& Rules() { return GameManager::Instance(); }
-  static int& Held(Type type) { return Rules().GetPlayerData().hasResources[type]; }
-  static std::string TopPopup() { return PopupManager::Instance().GetCurrentPopup()->Object().Name(); }
+  static int& Held(Type type) { return Record().hasResources[type]; }
 
   int OpenAndReadCost() {
     Tap("ClickExplore");
@@ -55,12 +51,12 @@ TEST_F(PopupExploreTest, RefusalsSayWhyAndChangeNothing) {
   ExpectRefusal("ClickAutoExplore", TextManager::Get("not_enough_explore_star"));
   ExpectRefusal("area_2", TextManager::Format("need_clear_wave", Rules().GetExplorePointData(2)->unlockWave, 2));
   Tap("area_3");
-  EXPECT_EQ(TopPopup(), "explore");
+  EXPECT_EQ(Popups().at(0), "explore");
   EXPECT_EQ(Rules().GetcurrentExplore(), 1);
 
   PickFirstFree();
   ExpectRefusal("footer/start", TextManager::Format("not_enough_resource", TextManager::Get("food")));
-  EXPECT_EQ(TopPopup(), "shop");
+  EXPECT_EQ(Popups().at(0), "shop");
   EXPECT_EQ(Held(Type::FOOD), 1);
 
   Held(Type::FOOD) = 1000;
@@ -75,12 +71,12 @@ TEST_F(PopupExploreTest, AnAutomaticTripCostsFoodAndATicket) {
   Held(Type::AUTO_TICKET) = 1;
   const int cost = OpenAndReadCost();
   Held(Type::FOOD) = cost;
-  const int coins = Rules().GetPlayerData().coin;
+  const int coins = Record().coin;
 
   Tap("ClickAutoExplore");
-  EXPECT_EQ(TopPopup(), "reward");
+  EXPECT_EQ(Popups().at(0), "reward");
   EXPECT_EQ(Held(Type::FOOD), 0);
-  EXPECT_EQ(Rules().GetPlayerData().coin, coins + 7 * Rules().GetExplorePointData(1)->firstMinDrop);
+  EXPECT_EQ(Record().coin, coins + 7 * Rules().GetExplorePointData(1)->firstMinDrop);
   game->Back();
   ExpectRefusal("ClickAutoExplore", TextManager::Get("not_enough_auto_ticket"));
 }

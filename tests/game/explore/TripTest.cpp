@@ -13,13 +13,11 @@
 #include "game/explore/Joystick.h"
 #include "game/explore/MapObjects.h"
 #include "game/foundation/PrefsKey.h"
-#include "game/foundation/TextManager.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
-#include "game/rules/GameManager.h"
 #include "game/units/Character.h"
 #include "platform/Preferences.h"
-#include "support/GameTest.h"
+#include "support/RecordTest.h"
 #include "support/TripPilot.h"
 
 namespace vosk {
@@ -27,14 +25,13 @@ namespace {
 
 using State = ExploreManager::State;
 
-class TripTest : public GameTest {
+class TripTest : public RecordTest {
  protected:
   void SetUp() override { EnterTown(); }
 
-  static GameManager& Rules() { return GameManager::Instance(); }
   static ExploreManager& Trip() { return ExploreManager::Instance(); }
   static Character& Leader() { return *Trip().GetCharacters().back(); }
-  static int& Coins() { return Rules().GetPlayerData().coin; }
+  static int& Coins() { return Record().coin; }
   TripPilot Pilot() { return TripPilot(*game); }
 
   static List<Ref<Character>> Zombies(bool alsoAsleep = false) {
@@ -92,7 +89,7 @@ TEST_F(TripTest, ARescueIsBroughtHomeAndSpeaksInTown) {
   EXPECT_TRUE(Rules().IsUnlockCharacter(105));
 
   ReturnToTown();
-  EXPECT_TRUE(game->WaitUntil([&] { return game->Shows(TextManager::Get("rescue_105_0")); }));
+  EXPECT_TRUE(game->WaitUntil([&] { return ShowsText("rescue_105_0"); }));
   EXPECT_FALSE(Preferences::Get().HasKey(PrefsKey::CHARACTER_RESCUE));
 }
 
@@ -160,7 +157,7 @@ TEST_F(TripTest, ADeathWhileTheScreenFadesBringsNoResultIntoTheTown) {
 }
 
 TEST_F(TripTest, AKitHealsOnTheWayAndTheClearIsToldToQuestsAndAnalytics) {
-  Rules().GetPlayerData().hasResources[Resource::Type::HP_KIT] = 1;
+  Record().hasResources[Resource::Type::HP_KIT] = 1;
   SetOutAlone(2, {101, 102});
   game->Wait(10);
   Leader().GetHPObj()->Damage(5);
@@ -173,8 +170,8 @@ TEST_F(TripTest, AKitHealsOnTheWayAndTheClearIsToldToQuestsAndAnalytics) {
 
   Kill(*Trip().GetCharacters().front());
   ASSERT_TRUE(Pilot().Play());
-  EXPECT_TRUE(Rules().GetPlayerData().questDatas[5002]->complete);
-  EXPECT_TRUE(Rules().GetPlayerData().dailyQuestDatas[2]->complete);
+  EXPECT_TRUE(Record().questDatas[5002]->complete);
+  EXPECT_TRUE(Record().dailyQuestDatas[2]->complete);
   std::ifstream log(dataFolder.Path() + "/analytics.jsonl");
   std::string last;
   for (std::string line; std::getline(log, line);) last = line;
@@ -296,11 +293,11 @@ TEST_F(TripTest, TriggersWakeTheirGroupAndSpawnersRefillIt) {
     Leader().SetPosition(start);
     game->Wait(1);
   }
-  const int kills = Rules().GetPlayerData().comulativeKills;
+  const int kills = Record().comulativeKills;
   for (int round = 0; round < 3; ++round) {
     game->Wait(spawner->spawnTerm * 2);
     ASSERT_EQ(Zombies().Count(), spawner->maxCount + 1);
-    EXPECT_EQ(Rules().GetPlayerData().comulativeKills, kills + round);
+    EXPECT_EQ(Record().comulativeKills, kills + round);
     Kill(*Zombies().front());
   }
 }

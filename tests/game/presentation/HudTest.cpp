@@ -50,7 +50,7 @@ TEST_F(HudTest, ASecondTapOnTheTitleAndTheBackKeyDoNothingWhileTheTownLoads) {
   game->Tap(title);
   game->Back();
   EXPECT_EQ(&Record(), record);
-  EXPECT_FALSE(Popups().HasPopup());
+  EXPECT_FALSE(PopupStack().HasPopup());
   game->Wait(3);
   EXPECT_EQ(GameManager::Instance().CurrentScene(), GameManager::Scene::TOWN);
   EXPECT_FALSE(game->Shows("Tap to start"));
@@ -107,7 +107,7 @@ TEST_F(HudTest, ARepairWithoutKitsLeadsToTheShopAndOneWithAKitBackToTheLine) {
   Tap("ClickRepair");
   game->Wait(1);
   Tap("Next");
-  EXPECT_EQ(OpenPopups(), Names{"shop"});
+  EXPECT_EQ(Popups(), Names{"shop"});
   GameManager::Instance().ChargeResource(Resource::Type::REPAIR_KIT, 1);
   ClosePopups();
   EXPECT_FALSE(Hud().repairDisableObj->IsActive());
@@ -120,14 +120,14 @@ TEST_F(HudTest, ARepairWithoutKitsLeadsToTheShopAndOneWithAKitBackToTheLine) {
 
 TEST_F(HudTest, TheOptionButtonPausesAWaveAndOtherwiseOpensTheOptionsAlone) {
   EnterTown();
-  Popups().Message("in the way");
+  PopupStack().Message("in the way");
   Hud().ClickOption();
   Hud().ClickOption();
-  EXPECT_EQ(OpenPopups(), Names{"option"});
+  EXPECT_EQ(Popups(), Names{"option"});
   ClosePopups();
   StartWave();
   Tap("ClickOption");
-  EXPECT_EQ(OpenPopups(), Names{"pause"});
+  EXPECT_EQ(Popups(), Names{"pause"});
 }
 
 TEST_F(HudTest, APauseDuringTheIntroIsNotPausedAgain) {
@@ -139,7 +139,7 @@ TEST_F(HudTest, APauseDuringTheIntroIsNotPausedAgain) {
   game->Wait(2);
   game->Pause();
   game->Resume();
-  EXPECT_EQ(OpenPopups(), Names{"pause"});
+  EXPECT_EQ(Popups(), Names{"pause"});
   ClosePopups();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(Hud().isPauseReady);
@@ -172,9 +172,9 @@ TEST_F(HudTest, ThePackageOfferComesOnceARunAndAnExpiredPackageLeavesTheStrip) {
   manager.OpenBeginnerPackage();
   ComeBack();
   Hud().UpdatePackagePopup();
-  EXPECT_FALSE(Popups().HasPopup());
+  EXPECT_FALSE(PopupStack().HasPopup());
   Tap("package_0");
-  EXPECT_EQ(OpenPopups(), Names{"sale_package"});
+  EXPECT_EQ(Popups(), Names{"sale_package"});
   ClosePopups();
 
   game->Skip(GameManager::Instance().beginnerPackage.duration);
@@ -215,7 +215,7 @@ TEST_F(HudTest, TheResultOfATripCannotBePaused) {
   game->Back();
   game->Pause();
   game->Resume();
-  EXPECT_FALSE(Popups().HasPopup());
+  EXPECT_FALSE(PopupStack().HasPopup());
 
   Tap("ClickTown");
   game->Wait(3);

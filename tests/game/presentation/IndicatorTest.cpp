@@ -50,8 +50,8 @@ TEST_F(IndicatorTest, FollowsItsTargetAndPointsAtItFromTheEdge) {
 
 TEST_F(IndicatorTest, WorldMarkersLieBelowTheHudAndOthersOnTop) {
   const Ref<Indicator> marker = Hud().GetIndicator("arrow");
-  marker->SetTarget(target, Popups().popupCamera);
-  EXPECT_EQ(marker->Object().SiblingIndex(), Popups().Object().ChildCount() - 1);
+  marker->SetTarget(target, PopupStack().popupCamera);
+  EXPECT_EQ(marker->Object().SiblingIndex(), PopupStack().Object().ChildCount() - 1);
   marker->SetTarget(target, Camera::Main());
   EXPECT_EQ(marker->Object().SiblingIndex(), Hud().Object().SiblingIndex() - 1);
 }
@@ -116,7 +116,7 @@ TEST_F(IndicatorTest, GivingBackTheCoinsCountsThoseStillInTheAir) {
   Hud().ReturnGetCoin();
   game->Wait(2);
   EXPECT_EQ(Record().coin, 0);
-  EXPECT_FALSE(Popups().HasPopup());
+  EXPECT_FALSE(PopupStack().HasPopup());
 }
 
 TEST_F(IndicatorTest, AMessageKeepsItsWholeFrameOnScreenAndClosesInTime) {

@@ -13,29 +13,29 @@ namespace {
 
 class PopupTest : public PresentationTest {
  protected:
-  static Ref<PopupDialogue> OpenDialogue(const std::string& name) { return Popups().Open<PopupDialogue>(name); }
+  static Ref<PopupDialogue> OpenDialogue(const std::string& name) { return PopupStack().Open<PopupDialogue>(name); }
 };
 
 TEST_F(PopupTest, TheStackCoversTheHudAndHoldsTheCameraAlsoWhileTimeStandsStill) {
   EnterTown();
   const Ref<CameraPanZoom> pan = Camera::Main()->GetComponent<CameraPanZoom>();
   Time::SetScale(0);
-  Popups().Message("first");
-  const Ref<Popup> first = Popups().GetCurrentPopup();
-  Popups().Message("second");
-  EXPECT_NE(Popups().GetCurrentPopup(), first);
+  PopupStack().Message("first");
+  const Ref<Popup> first = PopupStack().GetCurrentPopup();
+  PopupStack().Message("second");
+  EXPECT_NE(PopupStack().GetCurrentPopup(), first);
   game->Wait(0.5);
   EXPECT_EQ(first->tweenTransform->LocalScale(), (Vec2{1, 1}));
   EXPECT_EQ(game->Controls().size(), 1u);
 
   Tap("Close");
-  EXPECT_EQ(Popups().GetCurrentPopup(), first);
+  EXPECT_EQ(PopupStack().GetCurrentPopup(), first);
   EXPECT_FALSE(game->Shows("second"));
   EXPECT_FALSE(pan->Enabled());
 
   game->Back();
   game->Wait(0.5);
-  EXPECT_FALSE(Popups().ClosePopup());
+  EXPECT_FALSE(PopupStack().ClosePopup());
   EXPECT_TRUE(pan->Enabled());
   EXPECT_TRUE(game->CanTap("ClickBattle"));
 }
@@ -49,7 +49,7 @@ TEST_F(PopupTest, AQuestionIsAnsweredOnceHoweverOftenItIsTapped) {
   } cases[] = {{"ClickYes", "ClickNo", true}, {"ClickNo", "ClickYes", false}, {"", "ClickYes", false}};
   for (const auto& [first, second, answer] : cases) {
     std::vector<bool> answers;
-    Popups().Message("sure?", true, [&](bool yes) { answers.push_back(yes); });
+    PopupStack().Message("sure?", true, [&](bool yes) { answers.push_back(yes); });
     game->Wait(0.5);
     EXPECT_FALSE(game->CanTap("Close"));
     const Vec2 other = game->Locate(second);
@@ -59,19 +59,19 @@ TEST_F(PopupTest, AQuestionIsAnsweredOnceHoweverOftenItIsTapped) {
     game->Back();
     game->Wait(0.5);
     EXPECT_EQ(answers, std::vector{answer}) << first;
-    EXPECT_FALSE(Popups().HasPopup());
+    EXPECT_FALSE(PopupStack().HasPopup());
   }
 }
 
 TEST_F(PopupTest, WhatACallbackOpensInTheSameBoxKeepsItsOwnCallback) {
   Launch();
   Names calls;
-  Popups().Message("one", [&](bool) { Popups().Message("two", [&](bool) { calls.push_back("message"); }); });
+  PopupStack().Message("one", [&](bool) { PopupStack().Message("two", [&](bool) { calls.push_back("message"); }); });
   OpenDialogue("dialogue_bottom")->SetData("", [&] {
     OpenDialogue("dialogue_bottom")->SetData("", [&] { calls.push_back("dialogue"); });
   });
   // Without a hide the box is back in the pool by the time its callback runs.
-  for (const Ref<Popup>& popup : Popups().CurrentPopups()) popup->hideType = PopupShowType::NONE;
+  for (const Ref<Popup>& popup : PopupStack().CurrentPopups()) popup->hideType = PopupShowType::NONE;
   ClosePopups();
   EXPECT_EQ(calls, (Names{"dialogue", "message"}));
 }
@@ -80,23 +80,23 @@ TEST_F(PopupTest, CloseAllRunsNoCallbackAndLeavesNoHideToCloseTheNextUse) {
   Launch();
   int calls = 0;
   OpenDialogue("dialogue_bottom")->SetData("dropped", [&] { ++calls; });
-  Popups().Message("hiding");
-  const Ref<Popup> box = Popups().GetCurrentPopup();
-  Popups().ClosePopup();
-  Popups().CloseAll();
+  PopupStack().Message("hiding");
+  const Ref<Popup> box = PopupStack().GetCurrentPopup();
+  PopupStack().ClosePopup();
+  PopupStack().CloseAll();
 
-  Popups().Message("again");
+  PopupStack().Message("again");
   game->Wait(1);
-  EXPECT_EQ(Popups().GetCurrentPopup(), box);
-  EXPECT_EQ(OpenPopups(), Names{"message"});
+  EXPECT_EQ(PopupStack().GetCurrentPopup(), box);
+  EXPECT_EQ(Popups(), Names{"message"});
   EXPECT_TRUE(game->CanTap("Close"));
   EXPECT_EQ(calls, 0);
 }
 
 TEST_F(PopupTest, APopupGrowsFromItsOpenerAndShrinksBackThere) {
   Launch();
-  const Ref<SceneObject> opener = Build("position: [100, -200]", &Popups().Object());
-  const Ref<Popup> popup = Popups().Open("message", opener);
+  const Ref<SceneObject> opener = Build("position: [100, -200]", &PopupStack().Object());
+  const Ref<Popup> popup = PopupStack().Open("message", opener);
   const auto place = [&] { return popup->tweenTransform->LocalPosition(); };
   EXPECT_LT(Distance(place(), {100, -200}), 0.1);
   game->Wait(1);
@@ -107,8 +107,8 @@ TEST_F(PopupTest, APopupGrowsFromItsOpenerAndShrinksBackThere) {
 
 TEST_F(PopupTest, AnUnknownNamePushesNothing) {
   Launch();
-  EXPECT_THROW(Popups().Open("no_such_popup"), ContentError);
-  EXPECT_FALSE(Popups().HasPopup());
+  EXPECT_THROW(PopupStack().Open("no_such_popup"), ContentError);
+  EXPECT_FALSE(PopupStack().HasPopup());
 }
 
 TEST_F(PopupTest, TheRetryMessageCanBeReachedOverTheLoadingOverlayAndComesBackAfterCloseAll) {
@@ -122,18 +122,18 @@ TEST_F(PopupTest, TheRetryMessageCanBeReachedOverTheLoadingOverlayAndComesBackAf
   adjustPlatform = [](Platform& platform) { platform.http = std::make_unique<Offline>(); };
   Launch({"NOCONNECT=false"});
   Tap("Close");
-  EXPECT_EQ(OpenPopups(), Names{"message"});
-  Popups().CloseAll();
+  EXPECT_EQ(Popups(), Names{"message"});
+  PopupStack().CloseAll();
   game->Wait(0.5);
   EXPECT_TRUE(game->CanTap("Close"));
-  EXPECT_TRUE(Popups().loadingObject->IsActive());
+  EXPECT_TRUE(PopupStack().loadingObject->IsActive());
 }
 
 TEST_F(PopupTest, TheToastGoesWithItsFirstTimer) {
   Launch();
-  Popups().SimpleMessage("first");
+  PopupStack().SimpleMessage("first");
   game->Wait(1);
-  Popups().SimpleMessage("second");
+  PopupStack().SimpleMessage("second");
   game->Wait(0.9);
   EXPECT_TRUE(game->Shows("second"));
   game->Wait(0.2);
@@ -168,7 +168,7 @@ TEST_F(PopupTest, ATapFinishesTheTextAndTheNextClosesWithOneAction) {
   game->Back();
   game->Wait(0.5);
   EXPECT_EQ(actions, 1);
-  EXPECT_FALSE(Popups().HasPopup());
+  EXPECT_FALSE(PopupStack().HasPopup());
 }
 
 TEST_F(PopupTest, AStoryLightsItsSpeakerAndEndsAfterItsLastLine) {
@@ -188,12 +188,12 @@ TEST_F(PopupTest, AStoryLightsItsSpeakerAndEndsAfterItsLastLine) {
   EXPECT_FALSE(left.IsActive());
   EXPECT_NEAR(right.color.r, 1, 0.01);
   Tap("Next");
-  EXPECT_FALSE(Popups().HasPopup());
+  EXPECT_FALSE(PopupStack().HasPopup());
 
   OpenDialogue("dialogue")->SetData(List<DialogueData>{});
   EXPECT_FALSE(right.IsActive());
   game->Wait(0.5);
-  EXPECT_FALSE(Popups().HasPopup());
+  EXPECT_FALSE(PopupStack().HasPopup());
 }
 
 }  // namespace

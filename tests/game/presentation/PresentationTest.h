@@ -1,39 +1,25 @@
+// Short ways to the popups, the HUD and the sounds.
 #pragma once
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "engine/content/Content.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
-#include "game/rules/GameManager.h"
-#include "platform/Platform.h"
-#include "platform/desktop/Speakers.h"
-#include "support/GameTest.h"
+#include "support/RecordTest.h"
 
 namespace vosk {
 
-class PresentationTest : public GameTest {
+class PresentationTest : public RecordTest {
  protected:
-  using Names = std::vector<std::string>;
+  static PopupManager& PopupStack() { return PopupManager::Instance(); }
 
-  static PopupManager& Popups() { return PopupManager::Instance(); }
-  static GameUIManager& Hud() { return *GameManager::Instance().gameUIManager; }
-  static PlayerData& Record() { return GameManager::Instance().GetPlayerData(); }
-
-  static Names OpenPopups() {
-    Names names;
-    for (const Ref<Popup>& popup : Popups().CurrentPopups()) names.push_back(popup->Object().Name());
-    return names;
-  }
-  static int TimesPlayed(const std::string& clip) {
-    return static_cast<int>(std::ranges::count(static_cast<SilentSpeaker&>(*Platform::Get().speaker).played, clip));
-  }
+  static int TimesPlayed(const std::string& clip) { return static_cast<int>(std::ranges::count(Played(), clip)); }
   // Builds an object on the canvas and gives its component.
   template <class T>
   Ref<T> Make(const std::string& yaml) {
-    return Build(yaml, &Popups().Object())->GetComponent<T>();
+    return Build(yaml, &PopupStack().Object())->GetComponent<T>();
   }
 };
 

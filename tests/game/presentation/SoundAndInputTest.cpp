@@ -101,7 +101,7 @@ TimeCountButton: {showObj: secret}
 TEST_F(InputWidgetTest, AHeldTouchAreaSendsOnePoint) {
   Launch();
   const auto control = Make<TouchControl>("size: [300, 300]\nTouchControl: {}\nEventTrigger: {onDown: Touch}");
-  control->battleCam = Popups().popupCamera;
+  control->battleCam = PopupStack().popupCamera;
   List<Vec2> points;
   control->eventListener.Add(control.Get(), [&](Vec2 point) { points.push_back(point); });
   game->Press(kMiddle + Vec2{40, 0});

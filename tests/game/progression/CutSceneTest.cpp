@@ -1,7 +1,5 @@
 #include "game/presentation/PopupManager.h"
 #include "game/progression/PopupCutScene.h"
-#include "platform/Platform.h"
-#include "platform/desktop/Speakers.h"
 #include "support/RecordTest.h"
 
 namespace vosk {
@@ -16,14 +14,13 @@ class CutSceneTest : public RecordTest {
     game->Wait(1);
     return before - Scroll();
   }
-  static std::deque<std::string>& Played() { return static_cast<SilentSpeaker&>(*Platform::Get().speaker).played; }
 };
 
 TEST_F(CutSceneTest, TheIntroPlaysOnceWithItsSoundsAndSubtitlesAndLeadsToTheTitle) {
   LaunchIntro();
   game->Back();
   for (const char* key : {"cut_scene_0_0", "cut_scene_0_1", "cut_scene_0_2", "cut_scene_0_3", "cut_scene_0_4"}) {
-    EXPECT_TRUE(game->WaitUntil([&] { return game->Shows(TextManager::Get(key)); })) << key;
+    EXPECT_TRUE(game->WaitUntil([&] { return ShowsText(key); })) << key;
     EXPECT_FALSE(game->CanTap("ClickTitle"));
   }
   EXPECT_TRUE(game->WaitUntil([&] { return game->CanTap("ClickTitle"); }));
@@ -31,7 +28,7 @@ TEST_F(CutSceneTest, TheIntroPlaysOnceWithItsSoundsAndSubtitlesAndLeadsToTheTitl
   EXPECT_EQ(story, (std::deque<std::string>{"cut_scene", "siren", "groan", "fire", "truck", "wind", "title"}));
 
   LaunchIntro();
-  EXPECT_EQ(Popups(), Json::array());
+  EXPECT_EQ(Popups(), Names{});
 }
 
 TEST_F(CutSceneTest, HoldingTheStripStopsItAndHoldingTheArrowHurriesIt) {

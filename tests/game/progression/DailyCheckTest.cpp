@@ -24,7 +24,7 @@ TEST_F(DailyCheckTest, TheNextRungIsClaimedOnceADay) {
   EXPECT_TRUE(Has(1, "claimed") && Has(2, "next") && Has(2, "working") && !Has(2, "claimed") && !Has(3, "next"));
   const int coin = Record().coin;
   Tap("day_2");
-  EXPECT_EQ(Popups(), Json{"reward"});
+  EXPECT_EQ(Popups(), Names{"reward"});
   EXPECT_EQ(Record().coin, coin + CoinsOf(2));
 
   ComeBack(60);
@@ -34,7 +34,7 @@ TEST_F(DailyCheckTest, TheNextRungIsClaimedOnceADay) {
   Tap("day_3");
   Tap("ClickTotalReward");
   game->Wait(2);
-  EXPECT_EQ(Popups(), Json{"daily_check"});
+  EXPECT_EQ(Popups(), Names{"daily_check"});
   EXPECT_EQ(Record().coin, coin + CoinsOf(2));
 }
 
@@ -42,7 +42,7 @@ TEST_F(DailyCheckTest, AnyRowClaimsTheNextRung) {
   OpenAfter(0);
   const int coin = Record().coin;
   Tap("day_6");
-  EXPECT_EQ(Popups(), (Json{"reward", "daily_check"}));
+  EXPECT_EQ(Popups(), (Names{"reward", "daily_check"}));
   EXPECT_EQ(Record().coin, coin + CoinsOf(0));
 }
 
@@ -60,7 +60,7 @@ TEST_F(DailyCheckTest, TheLastRungReadiesTheChestWhichOpensOnce) {
   game->Tap("ClickTotalReward");
   game->Tap("ClickTotalReward");
   game->Wait(2);
-  EXPECT_EQ(Popups(), Json{"reward"});
+  EXPECT_EQ(Popups(), Names{"reward"});
   EXPECT_EQ(ChestItems(), 1);
 
   ComeBack(60);

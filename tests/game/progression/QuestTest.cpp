@@ -198,7 +198,7 @@ TEST_F(QuestTest, EveryShippedQuestIsReportedPaysAndLeadsWhereItSays) {
 
       // The popup that is open, the building whose marker is, or the defence line.
       const auto marker = FindComponent<BuildingUpgradeIndicator>();
-      const std::string reached = !Popups().empty()                   ? Popups()[0].get<std::string>()
+      const std::string reached = !Popups().empty()                   ? Popups().at(0)
                                   : marker                            ? marker->Target()->Name()
                                   : Rules().gameUIManager->IsBattle() ? "line"
                                                                       : "";

@@ -180,7 +180,7 @@ TEST_F(ShopRulesTest, ResumingOffersTheCheckInWithoutStackingIt) {
     game->Pause();
     game->Resume();
     game->Wait(1);
-    EXPECT_EQ(Popups(), Json::array({"daily_check"}));
+    EXPECT_EQ(Popups(), Names{"daily_check"});
   }
 }
 

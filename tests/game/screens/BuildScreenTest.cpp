@@ -23,13 +23,13 @@ TEST_F(BuildScreenTest, AnUpgradeTakesWhatItShowsAndCloses) {
   Tap("ClickBuild");
   EXPECT_EQ(Popups(), Names{});
   EXPECT_EQ(Saved(Type::MINE).state, State::BUILDING);
-  EXPECT_EQ(Game().GetResource(Stock::WOOD), 2000 - next.resourceWood);
-  EXPECT_EQ(Game().GetResource(Stock::IRON), 2000 - next.resourceIron);
+  EXPECT_EQ(Rules().GetResource(Stock::WOOD), 2000 - next.resourceWood);
+  EXPECT_EQ(Rules().GetResource(Stock::IRON), 2000 - next.resourceIron);
 }
 
 TEST_F(BuildScreenTest, AShortfallIsExplainedAndLeadsToTheShopOnlyForResources) {
   Stand(Type::HQ, 4);
-  Game().defaultWorker = 0;
+  Rules().defaultWorker = 0;
   OpenUpgrade(Type::MINE);
   Tap("ClickBuild");
   EXPECT_TRUE(Hears("\n" + TextManager::Get("not_enough_worker")));
@@ -105,7 +105,9 @@ class ProductScreenTest : public BuildingScreenTest {
     screen->SetData(Buildings().GetData(Type::FARM));
     game->Wait(0.5);
   }
-  void TapCard(const std::string& list, int index) { Tap(Util::Format("{0}/list/view/rows/SurvivorCard_{1}", list, index)); }
+  void TapCard(const std::string& list, int index) {
+    Tap(Util::Format("{0}/list/view/rows/SurvivorCard_{1}", list, index));
+  }
 
   Ref<PopupBuildingProduct> screen;
 };

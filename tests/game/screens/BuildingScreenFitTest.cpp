@@ -12,22 +12,25 @@ class BuildingScreenFitTest : public BuildingScreenTest {
   static void FillTown() {
     StandAll(19);
     RecruitAll();
-    for (const Stock type : {Stock::FOOD, Stock::WOOD, Stock::IRON}) Record().hasResources[type] = Buildings().MaxResource(type) - 1000;
+    for (const Stock type : {Stock::FOOD, Stock::WOOD, Stock::IRON})
+      Record().hasResources[type] = Buildings().MaxResource(type) - 1000;
     Record().hasBuildingBooster = {{60, 1200}, {3600, 3}};
-    for (const Item type : {Item::ATK, Item::HP, Item::CRI}) Record().hasCharacterItems[type] = {{1, 120}, {2, 12}, {3, 1}};
+    for (const Item type : {Item::ATK, Item::HP, Item::CRI})
+      Record().hasCharacterItems[type] = {{1, 120}, {2, 12}, {3, 1}};
     for (const auto& model : ObstacleManager::Instance().GetModelDatas()) {
       Record().researchObjects[model->path] = 4;
-      if (model->level == 4) Game().ChargeObstacle(model->id);
+      if (model->level == 4) Rules().ChargeObstacle(model->id);
     }
     for (const auto& [id, saved] : Record().characterDatas) saved->level = 19, saved->currentHp = 1;
     ReloadRoster();
-    for (int id = 105; id <= 112; ++id) Game().HealCharacter(*CharacterManager::Instance().GetData(id), 0);
+    for (int id = 105; id <= 112; ++id) Rules().HealCharacter(*CharacterManager::Instance().GetData(id), 0);
   }
 
   void Check(const std::string& name) {
     game->Wait(0.5);
     EXPECT_EQ(game->State()["clipped"], nlohmann::ordered_json::array()) << name;
-    for (const std::string& text : game->Texts()) EXPECT_EQ(text.find_first_of("_{"), std::string::npos) << name << ": " << text;
+    for (const std::string& text : game->Texts())
+      EXPECT_EQ(text.find_first_of("_{"), std::string::npos) << name << ": " << text;
   }
 
   void Tour(bool full) {

@@ -1,8 +1,6 @@
 // A town with plenty of everything, and the taps that lead to its buildings' screens.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "game/battle/ObstacleManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/town/TownTest.h"
@@ -12,7 +10,6 @@ namespace vosk {
 
 class BuildingScreenTest : public TownTest {
  protected:
-  using Names = std::vector<std::string>;
   using Stock = Resource::Type;
   using Item = CharacterItemType;
 
@@ -29,10 +26,10 @@ class BuildingScreenTest : public TownTest {
   }
 
   static CharacterCurrentData& Survivor(int id) { return *Record().characterDatas.at(id); }
-  static void ReloadRoster() { CharacterManager::Instance().SetData(*Game().gameData, Record()); }
+  static void ReloadRoster() { CharacterManager::Instance().SetData(*Rules().gameData, Record()); }
   static void RecruitAll() {
-    for (const auto& model : Game().gameData->characterDatas) {
-      if (!Game().HasCharacter(model->id)) Game().GetCharacter(*model);
+    for (const auto& model : Rules().gameData->characterDatas) {
+      if (!Rules().HasCharacter(model->id)) Rules().GetCharacter(*model);
       Survivor(model->id).level = 1;
     }
     ReloadRoster();
@@ -48,11 +45,11 @@ class BuildingScreenTest : public TownTest {
     Tap(slot);
     Tap("ItemRow_" + std::to_string(row));
   }
-  Names Popups() const { return game->State()["popups"]; }
 
   // Reads the bottom dialogue to its end and closes it; true if it said exactly this.
   testing::AssertionResult Hears(const std::string& words) {
-    if (const Names open = Popups(); open.empty() || open.front() != "dialogue_bottom") return testing::AssertionFailure() << "no dialogue";
+    if (const Names open = Popups(); open.empty() || open.front() != "dialogue_bottom")
+      return testing::AssertionFailure() << "no dialogue";
     const bool said = game->WaitUntil([&] { return std::ranges::count(game->Texts(), words) > 0; });
     const std::string shown = testing::PrintToString(game->Texts());
     game->Wait(0.3);

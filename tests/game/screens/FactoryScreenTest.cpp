@@ -32,7 +32,7 @@ TEST_F(FactoryScreenTest, ResearchIsPaidForAndTheNextVisitOffersTheNextLevel) {
   Tap("ClickProduce");
   const ObstacleModelData& gun = *ObstacleManager::Instance().GetModelData(311);
   EXPECT_EQ(Popups(), Names{});
-  EXPECT_EQ(Game().GetResource(Stock::WOOD), 2000 - gun.resourceWood);
+  EXPECT_EQ(Rules().GetResource(Stock::WOOD), 2000 - gun.resourceWood);
 
   ComeBack(gun.produceTime);
   TapBuilding(Type::FACTORY);
@@ -48,7 +48,7 @@ TEST_F(FactoryScreenTest, EachRefusalSaysWhyAndOrdersNothing) {
   Record().researchObjects = {{"turret_gun", 1}, {"turret_mortar", 5}};
   Stand(Type::FACTORY, 1);
   Record().hasResources[Stock::WOOD] = 0;
-  Game().defaultWorker = 0;
+  Rules().defaultWorker = 0;
   const std::pair<int, std::string> cases[] = {
       {421, TextManager::Format("require_factory_level", 2)},
       {311, TextManager::Format("require_factory_level", 5)},
@@ -74,11 +74,11 @@ TEST_F(FactoryScreenTest, AFamilyAtItsLastLevelShowsNoCosts) {
 }
 
 TEST_F(FactoryScreenTest, OwnedItemsAreSoldHereAndInTheWarehouse) {
-  Game().ToggleCheat(Cheat::Type::ALL_MECHANIC_CHARGE);
+  Rules().ToggleCheat(Cheat::Type::ALL_MECHANIC_CHARGE);
   OpenScreen(Type::FACTORY);
   for (int i = 0; i < 3; ++i) Choose(411);
-  Game().ToggleCheat(Cheat::Type::ALL_MECHANIC_CHARGE);
-  const int price = Game().GetMechanicSellCost(*Record().obstacleDatas[0]);
+  Rules().ToggleCheat(Cheat::Type::ALL_MECHANIC_CHARGE);
+  const int price = Rules().GetMechanicSellCost(*Record().obstacleDatas[0]);
   const int cap = Buildings().MaxMechanic();
 
   Tap("OwnedMechanicCard_0");

@@ -99,7 +99,7 @@ TEST_F(HeadquartersScreenTest, ThePickerGoesWithoutAChoiceAndAFilledSlotEmptiesA
 }
 
 TEST_F(HeadquartersScreenTest, AFoundSurvivorIsEmployedForCoins) {
-  Game().GetCharacter(*CharacterManager::Instance().GetData(105)->modelData);
+  Rules().GetCharacter(*CharacterManager::Instance().GetData(105)->modelData);
   ReloadRoster();
   OpenScreen(Type::HQ);
   Tap("SurvivorCard_4");
@@ -122,14 +122,14 @@ TEST_F(HeadquartersScreenTest, AResetAsksFirstAndIsSaved) {
 
   EnterTown();
   EXPECT_EQ(Survivor(102).level, 1);
-  EXPECT_EQ(Record().coin, 5000 - Game().characterResetCost);
+  EXPECT_EQ(Record().coin, 5000 - Rules().characterResetCost);
 }
 
 TEST_F(HeadquartersScreenTest, TheStateLineSaysWhatTheSurvivorIsDoing) {
   Survivor(102).working = static_cast<int>(Type::MINE);
   Survivor(103).building = static_cast<int>(Type::FARM);
   Survivor(104).currentHp = 1;
-  Game().HealCharacter(*CharacterManager::Instance().GetData(104), 0);
+  Rules().HealCharacter(*CharacterManager::Instance().GetData(104), 0);
   PopupManager::Instance().Open("hq");
   int card = 0;
   for (const char* line : {"Ready", "Producing: Iron", "Building: Farm", "In hospital"}) {

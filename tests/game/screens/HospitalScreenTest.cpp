@@ -24,7 +24,7 @@ TEST_F(HospitalScreenTest, BedsCostFoodAndTheRestQueueForNothing) {
   OpenWithWounded({101, 102, 103, 104});
   EXPECT_TRUE(game->Shows("Lv." + std::to_string(Buildings().GetBedSlotLevel(2))));
   for (int i = 0; i < 4; ++i) Treat("HealTime");
-  EXPECT_EQ(Game().GetResource(Stock::FOOD), 2000 - Buildings().GetBedUseFood(0) - Buildings().GetBedUseFood(1));
+  EXPECT_EQ(Rules().GetResource(Stock::FOOD), 2000 - Buildings().GetBedUseFood(0) - Buildings().GetBedUseFood(1));
   EXPECT_EQ(Record().healWaitCharacters, (List<int>{103, 104}));
 
   Tap("queue/list/view/rows/SurvivorCard_2");
@@ -56,12 +56,12 @@ TEST_F(HospitalScreenTest, TreatmentNeedsFoodOrAPack) {
   OpenWithWounded({101, 102});
   Treat("HealTime");
   EXPECT_TRUE(Hears(TextManager::Format("not_enough_resource", "Food")));
-  EXPECT_FALSE(Game().IsHealCharacter(101));
+  EXPECT_FALSE(Rules().IsHealCharacter(101));
   Treat("HealItem");
   EXPECT_TRUE(IsWell(101));
   Treat("HealItem");
   EXPECT_FALSE(IsWell(102));
-  EXPECT_EQ(Game().GetResource(Stock::HP_PACK), 0);
+  EXPECT_EQ(Rules().GetResource(Stock::HP_PACK), 0);
 
   ASSERT_TRUE(game->CanTap("CloseAskObj"));
   ClosePopups();
@@ -83,7 +83,7 @@ TEST_F(HospitalScreenTest, CoinsHealTheBedsAndTheQueueAtOnce) {
 
   Record().coin = 5000;
   Tap("ClickCoinComplete");
-  const int cost = Buildings().GetCoinCompleteCost(Game().GetHealTotalTime());
+  const int cost = Buildings().GetCoinCompleteCost(Rules().GetHealTotalTime());
   Tap("ClickYes");
   EXPECT_EQ(Record().coin, 5000 - cost);
   EXPECT_TRUE(IsWell(101) && IsWell(103));
@@ -114,7 +114,8 @@ Test/rows:
   HealingCharacterListItem: {extends: CharacterListItem, healingRemainTime: time, remainTime: 2}
   /time: {Text: {}}
   /price: {Text: {}, Image: {}, CharacterHospitalItem: {bedImage: ., coinText: .}}
-)", "rows.yaml");
+)",
+                              "rows.yaml");
   const Ref<SceneObject> rows = Instantiate("Test/rows", &PopupManager::Instance().Object());
   const auto survivor = CharacterManager::Instance().GetData(101);
   const auto price = rows->GetComponentInChildren<CharacterHospitalItem>();
@@ -122,7 +123,8 @@ Test/rows:
   EXPECT_EQ(price->coinText->text, TextManager::Get("free"));
   Survivor(101).currentHp = 1;
   price->SetData(survivor);
-  EXPECT_EQ(Util::ParseInt(price->coinText->text), Buildings().GetCoinCompleteCost(Buildings().GetHealTotalTime(*survivor)));
+  EXPECT_EQ(Util::ParseInt(price->coinText->text),
+            Buildings().GetCoinCompleteCost(Buildings().GetHealTotalTime(*survivor)));
 
   const auto healing = rows->GetComponent<HealingCharacterListItem>();
   healing->SetData(survivor);

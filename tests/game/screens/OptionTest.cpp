@@ -25,7 +25,7 @@ class OptionTest : public RecordTest {
   // Handing the record to the managers anew brings the check-in up.
   void TapAndDismiss(const std::string& control) {
     Tap(control);
-    if (Popups().front() == "daily_check") Tap("Close");
+    if (Popups().at(0) == "daily_check") Tap("Close");
   }
   void StartFastWave() {
     EnterTown({"TESTMODE=true"});
@@ -43,7 +43,8 @@ TEST_F(OptionTest, TheSwitchesAndTheLanguageOutlastARestart) {
   EnterTown();
   Tap("ClickOption");
   EXPECT_TRUE(Options().localPushOffObj->ActiveSelf());
-  for (const char* control : {"ClickSound", "ClickPush", "ClickGrayScale", "ClickLocale", "ClickLocaleKR"}) Tap(control);
+  for (const char* control : {"ClickSound", "ClickPush", "ClickGrayScale", "ClickLocale", "ClickLocaleKR"})
+    Tap(control);
   EXPECT_TRUE(game->Shows("설정"));
   EXPECT_FALSE(game->CanTap("ClickLocaleEN"));
 
@@ -65,7 +66,7 @@ TEST_F(OptionTest, TheOptionButtonWorksAgainHoweverTheOptionsGo) {
   for (const Action& leave : ways) {
     leave();
     Tap("ClickOption");
-    EXPECT_EQ(Popups(), Json{"option"});
+    EXPECT_EQ(Popups(), Names{"option"});
   }
 }
 
@@ -123,7 +124,7 @@ TEST_F(OptionTest, ThePanelsControlsReachTheirRules) {
 
   Tap("ClickInitialize");
   EXPECT_EQ(Record().currentWaves, 1);
-  EXPECT_EQ(Popups(), Json{"daily_check"});
+  EXPECT_EQ(Popups(), Names{"daily_check"});
 }
 
 TEST_F(OptionTest, ATestRecordIsLoadedOnlyWhenItIsWhole) {

@@ -25,7 +25,7 @@ class ShopTest : public RecordTest {
   void Watch(const std::string& button) {
     Tap(button);
     game->Wait(9);
-    ASSERT_EQ(Popups(), (Json{"reward", "shop"}));
+    ASSERT_EQ(Popups(), (Names{"reward", "shop"}));
     Tap("Close");
   }
 };
@@ -169,7 +169,7 @@ TEST_F(ShopTest, APackageCanBeHiddenForADayAndIsTakenOnce) {
     game->Skip(seconds);
     Tap("ClickTitle");
     game->Wait(4);
-    return Popups() == Json{"sale_package"};
+    return Popups() == Names{"sale_package"};
   };
   Tap("package_0");
   Tap("ClickSkip");
@@ -181,7 +181,7 @@ TEST_F(ShopTest, APackageCanBeHiddenForADayAndIsTakenOnce) {
   game->Tap(take);
   game->Tap(take);
   game->Wait(1);
-  EXPECT_EQ(Popups(), Json{"reward"});
+  EXPECT_EQ(Popups(), Names{"reward"});
   EXPECT_EQ(Record().coin, coin + Rules().beginnerPackage.rewardDatas.back().amount);
   EXPECT_EQ(Rules().GetExtendWorkerCount(), 1);
   EXPECT_FALSE(isOfferedAfter(DateTime::kDay + 60));
@@ -226,7 +226,7 @@ TEST_F(ShopTest, TheMainMenuLeadsToTheShopAndIntoTheTown) {
   EnterTown();
   PopupManager::Instance().Open("main");
   Tap("ClickShop");
-  EXPECT_EQ(Popups(), (Json{"shop", "main"}));
+  EXPECT_EQ(Popups(), (Names{"shop", "main"}));
   Tap("Close");
   Tap("GamePlay");
   EXPECT_TRUE(Popups().empty());

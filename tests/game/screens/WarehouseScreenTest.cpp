@@ -29,7 +29,7 @@ TEST_F(WarehouseScreenTest, ThreeItemsAndCoinsMakeOneThatArrivesWhenTheBoxOpens)
   EXPECT_TRUE(ShowsText("not_enough_coin"));
   Tap("Close");
 
-  Record().coin = 3 * Game().GetItemCraftCost(1);
+  Record().coin = 3 * Rules().GetItemCraftCost(1);
   game->Tap("ClickCraft");
   EXPECT_EQ(Record().coin, 0);
   EXPECT_EQ(Held(Item::ATK, 2), 0);
@@ -69,7 +69,8 @@ TEST_F(WarehouseScreenTest, ASecondCraftDuringTheFirstKeepsBothResults) {
   OpenWithParts(6);
   FillSlots();
   game->Tap("ClickCraft");
-  for (const char* control : {"slot1", "ItemRow_0", "slot2", "ItemRow_0", "slot3", "ItemRow_0"}) game->Tap(control), game->Frames(1);
+  for (const char* control : {"slot1", "ItemRow_0", "slot2", "ItemRow_0", "slot3", "ItemRow_0"})
+    game->Tap(control), game->Frames(1);
   ASSERT_EQ(Held(Item::ATK, 2), 0);
   Tap("ClickCraft");
   game->Wait(4);
@@ -88,7 +89,7 @@ TEST_F(WarehouseScreenTest, OnlyAnItemThatIsHeldAndCanImproveGoesIntoASlot) {
 }
 
 TEST_F(WarehouseScreenTest, SalesStopAtTheDaysBudgetAndGoOnTheNextDay) {
-  const int price = Game().GetItemSellCost(1);
+  const int price = Rules().GetItemSellCost(1);
   Record().remainSellCost = 2 * price - 1;
   OpenWithParts(3);
   for (const char* answer : {"ClickNo", "ClickYes", "ClickYes"}) {
@@ -103,7 +104,7 @@ TEST_F(WarehouseScreenTest, SalesStopAtTheDaysBudgetAndGoOnTheNextDay) {
   Tap("ItemSaleCard_0");
   Tap("ClickYes");
   EXPECT_EQ(Held(Item::ATK, 1), 1);
-  EXPECT_TRUE(game->Shows(Util::GroupDigits(Game().totalSellCost - price)));
+  EXPECT_TRUE(game->Shows(Util::GroupDigits(Rules().totalSellCost - price)));
 }
 
 TEST_F(WarehouseScreenTest, TheStockListsResourcesAndThenBoostersFromTheShortest) {

@@ -38,7 +38,7 @@ TEST_F(AnalyticsTest, EventsKeepTheOrderAndKindsOfTheirParameters) {
        R"(BattleHealCharacter{"wave":"4","character_id":101,"character_hp":0.5,"battle_time":12,"play_time":77,)"
        R"("player_coin":9})"},
   };
-  Game().UpdatePlayTime();
+  Rules().UpdatePlayTime();
   Record().playTime = 77;
   Record().coin = 9;
   Record().hasResources[Resource::Type::FOOD] = 40;
@@ -61,12 +61,12 @@ TEST_F(AnalyticsTest, TheTownsActionsSendTheirEvents) {
     Buildings().FastProcessing(Data(type));
   };
   const std::pair<Action, const char*> steps[] = {
-      {[&] { Game().Produce(Data(Type::FARM)); }, "Produce"},
-      {[&] { Game().RemoveProduce(Data(Type::FARM)); }, "RemoveProduce"},
+      {[&] { Rules().Produce(Data(Type::FARM)); }, "Produce"},
+      {[&] { Rules().RemoveProduce(Data(Type::FARM)); }, "RemoveProduce"},
       {[&] { Buildings().StartBuilding(Data(Type::HQ)); }, "Building"},
       {[&] { hurry(Type::HQ); }, "AdvertiseFastBuilding"},
       {[&] { Buildings().CoinComplete(Data(Type::HQ)); }, "CoinCompleteBuild"},
-      {[&] { Buildings().StartProduceObstacle(Data(Type::FACTORY), *Game().gameData->obstacleDatas.front()); },
+      {[&] { Buildings().StartProduceObstacle(Data(Type::FACTORY), *Rules().gameData->obstacleDatas.front()); },
        "ProduceMechanic"},
       {[&] { hurry(Type::FACTORY); }, "AdvertiseFastProduce"},
       {[&] { Buildings().CoinComplete(Data(Type::FACTORY)); }, "CoinCompleteProduce"},

@@ -118,7 +118,7 @@ TEST_F(GameServicesTest, TheOptionsFollowTheAccountAndTheBackKeyClosesOnlyTheShe
   Tap("ClickLogin");
   game->Back();
   game->Wait(1);
-  EXPECT_EQ(Popups(), Json{"option"});
+  EXPECT_EQ(Popups(), Names{"option"});
   EXPECT_FALSE(Preferences::Get().HasKey(PrefsKey::GMS_LOGIN_SKIP));
   for (const char* control : {"ClickLogin", "Accept", "ClickLogout", "Close"}) Tap(control);
 

@@ -38,7 +38,7 @@ TEST_F(BuildingMarkerTest, TheLastLevelCannotBeUpgraded) {
 TEST_F(BuildingMarkerTest, BuildingsNeverShareAMarkerThatTheHudTookBack) {
   // So that the pool hands them out in another order.
   Data(Type::MINE).obj->CloseNameIndicator();
-  Game().gameUIManager->ResetCurrentIndicators();
+  Rules().gameUIManager->ResetCurrentIndicators();
   Buildings().UpdateBuildings();
   for (const auto& [type, data] : Buildings().buildingDatas) {
     EXPECT_TRUE(game->Shows(Buildings().GetName(type) + " Lv.1")) << EnumName(type);
@@ -110,8 +110,8 @@ TEST_F(BuildingMarkerTest, TheFinishMarkerCanPayForThePatientsInsteadOfABuilding
   const auto patient = CharacterManager::Instance().GetCurrentCharacters().front();
   patient->currentData->currentHp = 1;
   ASSERT_TRUE(CharacterManager::Instance().HealCharacter(*patient, 0));
-  const auto marker = Game().gameUIManager->GetIndicator<CoinCompleteIndicator>("building_coin_complete");
-  marker->SetData(Game().GetHealTotalTime());
+  const auto marker = Rules().gameUIManager->GetIndicator<CoinCompleteIndicator>("building_coin_complete");
+  marker->SetData(Rules().GetHealTotalTime());
   for (const char* button : {"ClickBoosting", "FastShowRewardVideo", "ClickBuilding", "ClickCoinComplete"}) Tap(button);
   EXPECT_EQ(patient->currentData->currentHp, patient->statData.hp);
   EXPECT_FALSE(marker->IsActive());
@@ -167,7 +167,7 @@ TEST_F(BuildingMarkerTest, BoostersAreSpentOneAtATimeOrAsManyAsFit) {
 
 TEST_F(BuildingMarkerTest, AFactoryOrderIsCollectedByATapOnceDue) {
   Record().hasResources = {{Resource::Type::FOOD, 900}, {Resource::Type::WOOD, 900}, {Resource::Type::IRON, 900}};
-  const ObstacleModelData& model = *Game().gameData->obstacleDatas.front();
+  const ObstacleModelData& model = *Rules().gameData->obstacleDatas.front();
   Buildings().StartProduceObstacle(Data(Type::FACTORY), model);
   game->Skip(model.produceTime);
   TapBuilding(Type::FACTORY);
@@ -183,7 +183,7 @@ TEST_F(BuildingMarkerTest, TheHospitalDischargesItsPatientWhenItsCountdownEnds) 
   Buildings().UpdateBuildings();
   EXPECT_FALSE(game->Shows("Hospital Lv.1"));
 
-  game->Wait(Game().GetHealTotalTime() + 2);
+  game->Wait(Rules().GetHealTotalTime() + 2);
   EXPECT_EQ(patient->currentData->currentHp, patient->statData.hp);
   EXPECT_TRUE(game->Shows("Hospital Lv.1"));
 }

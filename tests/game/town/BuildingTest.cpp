@@ -36,8 +36,8 @@ TEST_F(BuildingTest, TheHeadquartersLeadsAndWaitsForTheOthers) {
 }
 
 TEST_F(BuildingTest, CapsFollowTheWarehouseLevelThatStands) {
-  EXPECT_GE(Buildings().MaxResource(Resource::Type::IRON), Game().GetResource(Resource::Type::IRON));
-  for (const auto& row : Game().gameData->levelDataWAREHOUSE) {
+  EXPECT_GE(Buildings().MaxResource(Resource::Type::IRON), Rules().GetResource(Resource::Type::IRON));
+  for (const auto& row : Rules().gameData->levelDataWAREHOUSE) {
     const int before = Buildings().MaxResource(FOOD);
     Raise(Type::WAREHOUSE, row->level, 100);
     EXPECT_EQ(Buildings().MaxResource(FOOD), before);
@@ -129,7 +129,7 @@ TEST_F(ProductionTest, AnAbsenceIsCreditedInOneStep) {
     Record().boosingRate = test.boost;
     Record().boostingFinishTime = test.boost > 1 ? Util::CurrentTime() + 60 : 0;
     Work(test.workers, test.away, 0.25f);
-    EXPECT_EQ(Game().GetResource(FOOD), test.food);
+    EXPECT_EQ(Rules().GetResource(FOOD), test.food);
     EXPECT_FLOAT_EQ(Saved(Type::FARM).remainProduct, test.food == kCap ? 0 : 0.25f);
     EXPECT_GE(Record().comulativeResources.ValueOr(FOOD), 0);
   }
@@ -142,7 +142,7 @@ TEST_F(ProductionTest, FractionsCarryOverAndRefreshesCreditNothingTwice) {
     game->Wait(1);
     Buildings().UpdateBuildings();
   }
-  EXPECT_EQ(Game().GetResource(FOOD), 10);
+  EXPECT_EQ(Rules().GetResource(FOOD), 10);
 }
 
 TEST_F(ProductionTest, AFullWarehouseSendsTheWorkersHome) {
@@ -153,7 +153,7 @@ TEST_F(ProductionTest, AFullWarehouseSendsTheWorkersHome) {
   EXPECT_EQ(Town().GetDefaultWorkerRestCount(), 1);
 
   game->Wait(63);
-  EXPECT_EQ(Game().GetResource(FOOD), kCap);
+  EXPECT_EQ(Rules().GetResource(FOOD), kCap);
   EXPECT_EQ(Saved(Type::FARM).state, State::COMPLETE);
   EXPECT_EQ(Town().GetDefaultWorkerRestCount(), 3);
   EXPECT_TRUE(game->Shows("Farm Lv.1"));
@@ -170,10 +170,10 @@ TEST_F(ProductionTest, AnUpgradeKeepsItsBuildersWhenTheWarehouseIsFull) {
 }
 
 TEST_F(ProductionTest, ALevelWithoutARowMakesNothing) {
-  const int food = Game().GetResource(FOOD);
+  const int food = Rules().GetResource(FOOD);
   Put(Type::FARM, {.state = State::PRODUCING, .workerCount = 1, .level = 99});
   game->Wait(2);
-  EXPECT_EQ(Game().GetResource(FOOD), food);
+  EXPECT_EQ(Rules().GetResource(FOOD), food);
   EXPECT_EQ(Data(Type::FARM).obj->RemainTimeFullCharge(), 0);
 }
 
@@ -188,14 +188,14 @@ TEST_F(BuildingTest, AFarmBuiltAndMannedByTapsProducesThroughAnHourAway) {
   }
   TapBuilding(Type::FARM);
   Tap("ClickBuilding");
-  const int food = Game().GetResource(FOOD);
+  const int food = Rules().GetResource(FOOD);
   const TimeStamp since = Saved(Type::FARM).startTime;
   const float rate = Data(Type::FARM).ProductRate();
 
   ComeBack(3600);
   const auto seconds = static_cast<float>(Saved(Type::FARM).startTime - since);
   EXPECT_GE(seconds, 3600);
-  EXPECT_EQ(Game().GetResource(FOOD) - food, FloorToInt(rate * seconds));
+  EXPECT_EQ(Rules().GetResource(FOOD) - food, FloorToInt(rate * seconds));
   EXPECT_EQ(Town().GetDefaultWorkerRestCount(), 2);
 
   TapBuilding(Type::FARM);

@@ -38,14 +38,14 @@ TEST_F(TownLifeTest, SurvivorsWanderStandAtTheirPostOrStayOutOfSight) {
 }
 
 TEST_F(TownLifeTest, AFullRosterDoesNotCrowdIntoOneLane) {
-  for (const auto& row : Game().gameData->characterDatas) {
-    if (!Game().HasCharacter(row->id)) Game().GetCharacter(*row);
+  for (const auto& row : Rules().gameData->characterDatas) {
+    if (!Rules().HasCharacter(row->id)) Rules().GetCharacter(*row);
   }
-  CharacterManager::Instance().SetData(*Game().gameData, Record());
+  CharacterManager::Instance().SetData(*Rules().gameData, Record());
   for (int visit = 0; visit < 10; ++visit) {
     Town().UpdateCharacters();
     for (const Rect& area : Town().patrolAreas) {
-      const auto walkers = std::ranges::count_if(Game().gameData->characterDatas, [&](const auto& row) {
+      const auto walkers = std::ranges::count_if(Rules().gameData->characterDatas, [&](const auto& row) {
         return Town().GetCharacter(row->id)->Patrol()->patrolArea == area;
       });
       EXPECT_LE(walkers, area.width < 2 ? 1 : 3) << area.x << ", " << area.y;

@@ -1,24 +1,20 @@
 // The real game in the town, with short ways to the state of its buildings.
 #pragma once
 
-#include "game/foundation/TextManager.h"
-#include "game/rules/GameManager.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
 #include "game/town/TownManager.h"
-#include "support/GameTest.h"
+#include "support/RecordTest.h"
 
 namespace vosk {
 
-class TownTest : public GameTest {
+class TownTest : public RecordTest {
  protected:
   using State = Building::State;
   using Type = Building::Type;
 
   void SetUp() override { EnterTown(); }
 
-  static GameManager& Game() { return GameManager::Instance(); }
-  static PlayerData& Record() { return Game().GetPlayerData(); }
   static BuildingManager& Buildings() { return BuildingManager::Instance(); }
   static TownManager& Town() { return TownManager::Instance(); }
   static Building::Data& Data(Type type) { return *Buildings().GetData(type); }
@@ -27,7 +23,7 @@ class TownTest : public GameTest {
   // Puts a building into the record, as a loaded save would.
   static void Put(Type type, Building::CurrentData saved) {
     Record().buildingDatas[static_cast<int>(type)] = std::make_shared<Building::CurrentData>(std::move(saved));
-    Buildings().SetData(*Game().gameData, Record());
+    Buildings().SetData(*Rules().gameData, Record());
   }
   static void Stand(Type type, int level = 1) { Put(type, {.state = State::COMPLETE, .level = level}); }
   static void StandAll(int level = 1) {
@@ -43,7 +39,6 @@ class TownTest : public GameTest {
     game->Tap(game->PointOf(Data(type).obj->Position() + Vec2{0, 0.5f}));
     game->Wait(0.3);
   }
-  bool ShowsText(const std::string& key) const { return game->Shows(TextManager::Get(key)); }
 };
 
 }  // namespace vosk

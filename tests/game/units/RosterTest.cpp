@@ -17,10 +17,10 @@ class RosterTest : public TownTest {
 };
 
 TEST_F(RosterTest, EverySurvivorHasAUnitPicturesAndWords) {
-  for (const auto& row : Game().gameData->characterDatas) {
+  for (const auto& row : Rules().gameData->characterDatas) {
     SCOPED_TRACE(row->path);
-    if (!Game().HasCharacter(row->id)) Game().GetCharacter(*row);
-    Roster().SetData(*Game().gameData, Record());
+    if (!Rules().HasCharacter(row->id)) Rules().GetCharacter(*row);
+    Roster().SetData(*Rules().gameData, Record());
     EXPECT_TRUE(Town().GetCharacter(row->id));
     EXPECT_TRUE(Roster().GetFaceSprite(row->id) && Roster().GetBedSprite(row->id));
     EXPECT_EQ(Roster().GetCharacterDesc(row->id).find("CharacterDesc"), std::string::npos);
@@ -46,14 +46,14 @@ TEST_F(RosterTest, AHealingPackIsSpentOnlyIfThereIsOne) {
     Record().hasResources[Resource::Type::HP_PACK] = packs;
     Roster().HealCharacterUseHPPack(survivor);
     EXPECT_EQ(survivor->currentData->currentHp, packs ? survivor->statData.hp : 1);
-    EXPECT_EQ(Game().GetResource(Resource::Type::HP_PACK), 0);
+    EXPECT_EQ(Rules().GetResource(Resource::Type::HP_PACK), 0);
   }
 }
 
 TEST_F(RosterTest, EquipmentCountsFromALevelUpWhichHealsAndCanBeRefused) {
   const auto before = Roster().GetData(101);
   for (const auto type : {CharacterItemType::ATK, CharacterItemType::HP, CharacterItemType::CRI}) {
-    Game().ChargeCharacterItem(type, 2, 1);
+    Rules().ChargeCharacterItem(type, 2, 1);
     Roster().CharacterEquipItem(101, type, 2);
   }
   before->currentData->currentHp = 1;

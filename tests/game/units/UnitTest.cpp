@@ -103,7 +103,7 @@ TEST_F(UnitTest, AUnitStandsWithExactlyItsSavedHitPoints) {
 }
 
 TEST_F(UnitTest, MultipliedHitPointsNeverReachTheSave) {
-  Game().ToggleCheat(Cheat::Type::HP_BUFF);
+  Rules().ToggleCheat(Cheat::Type::HP_BUFF);
   const auto data = Survivor(100, 40);
   HPObject& hp = *Spawn("survivor", {}, data).GetHPObj();
   hp.Damage(10);
@@ -280,7 +280,7 @@ TEST_F(UnitTest, AShyUnitBacksOffUnlessItIsSurrounded) {
 }
 
 TEST_F(UnitTest, ASightOfRaysEndsAtWalls) {
-  Game().exploreHitLayerMask = Layers::Get().Mask("Wall");
+  Rules().exploreHitLayerMask = Layers::Get().Mask("Wall");
   Place("wall", {1.2f, 0});
   Character& lookout = Spawn("lookout");
   Spawn("zombie", {2.2f, 0});
