@@ -2,6 +2,7 @@
 
 #include "engine/content/Describe.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/Util.h"
@@ -42,6 +43,12 @@ void ChargeCoinIndicator::SetData(SceneObject* from, SceneObject* target, Camera
                                   Action action) {
   Fly(CanvasPoint(Ref(from)->Position(), fromCamera), CanvasPoint(Ref(target)->Position(), targetCamera),
       {Random::Range(durationMin, durationMax), easeX, easeY}, std::move(action));
+}
+
+// Flights lie over the popups, where a halted coin would hang in front of the pause screen.
+void ChargeCoinIndicator::OnLateFrame() {
+  Indicator::OnLateFrame();
+  GetComponent<Image>()->SetEnabled(Time::Scale() > 0);
 }
 
 }  // namespace vosk

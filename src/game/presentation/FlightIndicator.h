@@ -39,6 +39,9 @@ class ChargeCoinIndicator : public FlightIndicator {
   Ease easeX = Ease::Default;
 
   void SetData(SceneObject* from, SceneObject* target, Camera* fromCamera, Camera* targetCamera, Action action);
+
+ private:
+  void OnLateFrame() override;
 };
 
 }  // namespace vosk

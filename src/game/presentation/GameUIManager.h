@@ -88,7 +88,7 @@ class GameUIManager : public Component {
   void ChargeResource(Resource::Type type, int charge, SceneObject* from, Camera* fromCamera);
   void ChargeCoin(SceneObject* from);
   // Counts a coin that is credited elsewhere.
-  void ChargeCoin() { ++battleGetCoinAmount; }
+  void ChargeCoin();
   // Credits now whatever is still on its way to the bar.
   void CreditFlights();
   bool IsChargingResource() const { return chargingResources > 0; }

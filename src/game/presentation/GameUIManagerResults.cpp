@@ -73,6 +73,14 @@ void GameUIManager::ShowCollected(RewardItemList& list) {
   list.UpdateList(battleRewardItems);
 }
 
+void GameUIManager::ChargeCoin() {
+  ++battleGetCoinAmount;
+  // The last zombies' coins are still hopping when a wave's result comes up.
+  if (!resultObj->ActiveSelf() || battleRewardItems.empty()) return;
+  battleRewardItems.back().amount = battleGetCoinAmount;
+  rewardItemList->UpdateList(battleRewardItems);
+}
+
 void GameUIManager::GetRewardItems(RewardType type, int id, int level, int amount) {
   battleRewardItems.push_back({type, id, level, amount});
 }

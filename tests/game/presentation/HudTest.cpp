@@ -182,6 +182,15 @@ TEST_F(HudTest, ThePackageOfferComesOnceARunAndAnExpiredPackageLeavesTheStrip) {
   EXPECT_FALSE(game->CanTap("package_0"));
 }
 
+TEST_F(HudTest, AWavesResultCountsTheCoinsThatArriveBehindIt) {
+  EnterTown();
+  for (int coin = 0; coin < 36; ++coin) Hud().ChargeCoin();
+  Hud().ShowResult(true);
+  Hud().ChargeCoin(&Hud().Object());
+  EXPECT_EQ(Hud().rewardItemList->CurrentCount(), 1);
+  EXPECT_EQ(Hud().rewardItemList->Object().GetComponentInChildren<RewardItem>()->amountText->text, "37");
+}
+
 TEST_F(HudTest, AFailedTripShowsNoStarsAndOnlyItsCoins) {
   EnterTown();
   Hud().SetExploreRemainTime(75, 2);
