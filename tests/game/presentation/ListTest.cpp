@@ -70,7 +70,7 @@ TEST_F(ListTest, OneRewardRowShowsEveryKindInTurn) {
       {{CHARACTER_ITEM, Id(CharacterItemType::HP), 2, 1200}, "CharacterItem/hp_2", "1200"},
       {{MECHANIC, 311, 0, 2}, "Mechanic/turret_gun/", "2"},
       {{SKILL, Id(SkillType::PIG), 0, 3}, "skill/PIG", "3"},
-      {{RESOURCE, Id(Resource::Type::WORKER_EXTEND), 0, 1}, "WORKER_EXTEND_", "Extra Workerx1"},
+      {{RESOURCE, Id(Resource::Type::WORKER_EXTEND), 0, 1}, "WORKER_EXTEND_", "Worker x1"},
       {{RESOURCE, Id(Resource::Type::BOOSTER), 2, 3725}, "BOOSTER_2", "62:05"},
       {{BOX, 0, 0, 1000}, "Icon/box", "1,000"},
       {{BUILDING_BOOSTER, 0, 7200, 3}, "BUILDING_BOOSTER", "2hx3"},
