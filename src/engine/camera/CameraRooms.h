@@ -24,7 +24,6 @@ class CameraRooms : public Component {
   // dropped and never finishes.
   void EnterRoom(int index);
   int CurrentRoom() const { return current; }
-  bool IsInTransition() const { return inTransition; }
 
  private:
   void OnLateFrame() override;

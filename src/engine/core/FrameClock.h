@@ -1,8 +1,6 @@
 // The state behind `Time`, which only the engine moves on.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Current.h"
 
 namespace vosk {
@@ -20,7 +18,6 @@ class FrameClock : public Current<FrameClock> {
   float unscaledDelta = 0;
   double now = 0;
   double unscaled = 0;
-  std::int64_t frame = 0;
   const double launched;  // by the device's steady clock
 
  private:

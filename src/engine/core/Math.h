@@ -9,7 +9,6 @@ namespace vosk {
 
 inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDegToRad = kPi / 180;
-inline constexpr float kRadToDeg = 180 / kPi;
 
 constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
 

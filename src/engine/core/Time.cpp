@@ -17,7 +17,6 @@ constexpr float kLongestFrame = 0.1f;
 FrameClock::FrameClock() : launched(Platform::Get().clock->Steady()) {}
 
 void FrameClock::BeginFrame(float realSeconds) {
-  ++frame;
   unscaledDelta = std::clamp(realSeconds, 0.f, kLongestFrame);
   delta = frameDelta = unscaledDelta * scale;
   unscaled += unscaledDelta;
@@ -37,7 +36,6 @@ float Time::UnscaledDelta() { return FrameClock::Get().unscaledDelta; }
 double Time::Now() { return FrameClock::Get().now; }
 double Time::Unscaled() { return FrameClock::Get().unscaled; }
 double Time::RealSinceStart() { return Platform::Get().clock->Steady() - FrameClock::Get().launched; }
-std::int64_t Time::FrameCount() { return FrameClock::Get().frame; }
 float Time::Scale() { return FrameClock::Get().scale; }
 void Time::SetScale(float scale) { FrameClock::Get().scale = scale > 0 ? std::min(scale, 100.f) : 0; }
 

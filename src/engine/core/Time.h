@@ -1,8 +1,6 @@
 // The frame's clocks, in seconds. Game time runs at the time scale; unscaled time counts the same frames at scale 1.
 #pragma once
 
-#include <cstdint>
-
 namespace vosk::Time {
 
 inline constexpr float kPhysicsStep = 0.02f;
@@ -14,7 +12,6 @@ double Now();
 double Unscaled();
 // By the device's clock, so it includes the time in which no frames ran.
 double RealSinceStart();
-std::int64_t FrameCount();
 
 float Scale();
 // Takes effect with the next frame.

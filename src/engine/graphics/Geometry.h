@@ -5,13 +5,12 @@
 
 namespace vosk {
 
-inline constexpr Rect kEverywhere{-1e6f, -1e6f, 2e6f, 2e6f};
-
 // The upright box around a mapped rectangle.
 inline Rect BoundsOf(const Affine& mapping, const Rect& rect) {
   const Vec2 across = mapping.xAxis * rect.width;
   const Vec2 up = mapping.yAxis * rect.height;
-  return Rect::Around(mapping(rect.Center()), {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
+  return Rect::Around(mapping(rect.Center()),
+                      {std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y)});
 }
 
 // Empty when they do not overlap.

@@ -175,10 +175,6 @@ void SceneObject::SetSizeDelta(Vec2 delta) {
   if (std::exchange(sizeDelta, delta) != delta) Invalidate();
 }
 
-void SceneObject::SetPivot(Vec2 fraction) {
-  if (std::exchange(pivot, fraction) != fraction) Invalidate();
-}
-
 void SceneObject::SetAnchors(Vec2 min, Vec2 max) {
   if (min == anchorMin && max == anchorMax) return;
   anchorMin = min;
@@ -197,7 +193,6 @@ void SceneObject::Invalidate() {
 
 void SceneObject::Refresh() const {
   stale = false;
-  ++placementVersion;
   if (!parent) return;
   const Vec2 right = localRotation == 0 ? Vec2{1, 0} : Vec2::FromAngle(localRotation);
   const Affine local{right * localScale.x, Vec2{-right.y, right.x} * localScale.y, AnchorPoint() + localPosition};

@@ -74,11 +74,6 @@ class SceneObject final : public Tracked {
     if (stale) Refresh();
     return toWorld;
   }
-  // Changes whenever the world placement or the rectangle may have.
-  std::uint32_t PlacementVersion() const {
-    if (stale) Refresh();
-    return placementVersion;
-  }
 
   // The rectangle is as large as the span between its anchors (fractions of the parent's) plus the size delta.
   Vec2 Size() const {
@@ -89,7 +84,6 @@ class SceneObject final : public Tracked {
   Vec2 SizeDelta() const { return sizeDelta; }
   void SetSizeDelta(Vec2 delta);
   Vec2 Pivot() const { return pivot; }
-  void SetPivot(Vec2 fraction);
   Vec2 AnchorMin() const { return anchorMin; }
   Vec2 AnchorMax() const { return anchorMax; }
   void SetAnchors(Vec2 min, Vec2 max);
@@ -184,7 +178,6 @@ class SceneObject final : public Tracked {
 
   mutable Affine toWorld;
   mutable Vec2 size;
-  mutable std::uint32_t placementVersion = 0;
   mutable bool stale = true;  // if set, it is set on all descendants too
   bool activeSelf = true;
   bool active = false;

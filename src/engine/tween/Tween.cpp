@@ -96,14 +96,6 @@ Tween Tween::Move(SceneObject& target, Vec2 to, float duration) {
   return Change(target, &SceneObject::Position, &SceneObject::SetPosition, to, duration);
 }
 
-Tween Tween::MoveX(SceneObject& target, float to, float duration) {
-  return Change(target, &SceneObject::Position, &SceneObject::SetPosition, {to, 0}, duration, {1, 0});
-}
-
-Tween Tween::MoveY(SceneObject& target, float to, float duration) {
-  return Change(target, &SceneObject::Position, &SceneObject::SetPosition, {0, to}, duration, {0, 1});
-}
-
 Tween Tween::MoveLocal(SceneObject& target, Vec2 to, float duration) {
   return Change(target, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, to, duration);
 }
@@ -124,12 +116,6 @@ Tween Tween::MoveLocalBy(SceneObject& target, Vec2 offset, float duration) {
 
 Tween Tween::Scale(SceneObject& target, Vec2 to, float duration) {
   return Change(target, &SceneObject::LocalScale, &SceneObject::SetLocalScale, to, duration);
-}
-
-Tween Tween::RotateLocal(SceneObject& target, float degrees, float duration) {
-  return Custom(&target, duration, [&target, degrees] {
-    return [=, &target, from = target.LocalRotation()](float t) { target.SetLocalRotation(from + (degrees - from) * t); };
-  });
 }
 
 Tween Tween::Shake(SceneObject& target, float duration, Vec2 strength, int vibrato, float randomness, bool fadeOut) {

@@ -51,14 +51,11 @@ class Tween {
     }
   }
   static Tween Move(SceneObject& target, Vec2 to, float duration);
-  static Tween MoveX(SceneObject& target, float to, float duration);
-  static Tween MoveY(SceneObject& target, float to, float duration);
   static Tween MoveLocal(SceneObject& target, Vec2 to, float duration);
   static Tween MoveLocalX(SceneObject& target, float to, float duration);
   static Tween MoveLocalY(SceneObject& target, float to, float duration);
   static Tween MoveLocalBy(SceneObject& target, Vec2 offset, float duration);
   static Tween Scale(SceneObject& target, Vec2 to, float duration);
-  static Tween RotateLocal(SceneObject& target, float degrees, float duration);
   // Shakes the local position `vibrato` times a second, each swing up to `randomness` degrees off the opposite of the
   // last, and ends where it began.
   static Tween Shake(SceneObject& target, float duration, Vec2 strength, int vibrato = 10, float randomness = 90,

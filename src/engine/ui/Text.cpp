@@ -52,13 +52,6 @@ Text::Text() : cache(std::make_unique<Cache>()) {}
 
 Text::~Text() = default;
 
-float Text::PreferredWidth() const { return TextLayout(Graphics::Get().TextFont(), text, {fontSize, lineSpacing}).size.x; }
-
-float Text::PreferredHeight() const {
-  const TextFormat format{fontSize, lineSpacing, {Object().Size().x, 0}, alignment, wrap};
-  return TextLayout(Graphics::Get().TextFont(), text, format).size.y;
-}
-
 bool Text::Overflows() const { return Layout().overflows; }
 
 const TextLayout& Text::Layout() const {
@@ -98,7 +91,8 @@ void Text::Paint(Painter& painter) const {
     const Color ink = inkColor.WithAlpha(inkColor.a * alpha * alpha);
     for (const auto& letter : layout.letters) paintLetter(letter, RimOf(layout.fontSize), DropOf(layout.fontSize), ink);
   }
-  for (const auto& letter : layout.letters) paintLetter(letter, 0, 0, letter.color.value_or(brush.color).WithAlpha(alpha));
+  for (const auto& letter : layout.letters)
+    paintLetter(letter, 0, 0, letter.color.value_or(brush.color).WithAlpha(alpha));
 }
 
 void Text::OnEnable() {

@@ -33,9 +33,6 @@ class Text : public Graphic, private Arranger {
   bool fitWidth = false;
   bool fitHeight = false;
 
-  // At the full font size: the width without wrapping, and the height when wrapped to the rectangle.
-  float PreferredWidth() const;
-  float PreferredHeight() const;
   // Whether it sticks out of its rectangle even when shrunk.
   bool Overflows() const;
   const TextLayout& Layout() const;
