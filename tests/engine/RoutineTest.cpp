@@ -72,7 +72,8 @@ TEST_F(RoutineTest, EndsWithItsObjectButNotWithItsComponentsSwitch) {
 TEST_F(RoutineTest, MayEndItselfInEveryWay) {
   RoutineHandle handle;
   const Action endings[] = {[&] { handle.Stop(); }, [&] { probe->StopAllRoutines(); },
-                            [&] { probe->SetActive(false), probe->SetActive(true); }, [&] { probe->Object().Destroy(); }};
+                            [&] { probe->SetActive(false), probe->SetActive(true); },
+                            [&] { probe->Object().Destroy(); }};
   for (const Action& ending : endings) {
     int rounds = 0;
     const auto loop = [](Action end, int* count) -> Routine {

@@ -13,7 +13,8 @@ LoopbackServer::LoopbackServer(std::vector<std::string> answers)
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t length = sizeof address;
   auto* generic = reinterpret_cast<sockaddr*>(&address);
-  if (bind(listener, generic, length) != 0 || listen(listener, 4) != 0 || getsockname(listener, generic, &length) != 0) {
+  if (bind(listener, generic, length) != 0 || listen(listener, 4) != 0 ||
+      getsockname(listener, generic, &length) != 0) {
     throw std::runtime_error("cannot listen on the loopback address");
   }
   port = ntohs(address.sin_port);

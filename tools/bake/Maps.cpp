@@ -76,8 +76,8 @@ class MapWriter {
         "Prefabs/Battle/Explore/{}:\n  extends: Prefabs/Night/Map\n  ExploreMap:\n    camRect: {}\n"
         "    truckInitTweenData: {{initValue: {}, targetValue: {}}}\n"
         "    truckFinishTweenData: {{targetValue: {}, duration: {:g}}}\n",
-        name, Area(0, 0.5, width, height - 0.5), Point(-2, lane), Point(truck.x + 0.5, lane), Point(width + kMargin, lane),
-        (width + kMargin - truck.x) / kTruckSpeed);
+        name, Area(0, 0.5, width, height - 0.5), Point(-2, lane), Point(truck.x + 0.5, lane),
+        Point(width + kMargin, lane), (width + kMargin - truck.x) / kTruckSpeed);
     text += "  /scenery:\n    MapScenery:\n      tiles:\n" + Listed(tiles, "areas") + "      pieces:\n" +
             Listed(pieces, "places") + fmt::format("      solids: [{}]\n", fmt::join(solids, ", "));
     text += "  /checkPoints:\n";
@@ -229,9 +229,8 @@ class MapWriter {
   }
 
   void BuildWalls() {
-    solids = Cover([&](Cell cell) {
-      return Among(At(cell), "#~") || (props.contains(At(cell)) && props.at(At(cell)).IsLarge());
-    });
+    solids = Cover(
+        [&](Cell cell) { return Among(At(cell), "#~") || (props.contains(At(cell)) && props.at(At(cell)).IsLarge()); });
     solids.insert(solids.end(), {Area(-1, 0, 1, height), Area(width, 0, 1, height), Area(-1, -1, width + 2, 1),
                                  Area(-1, height, width + 2, 1)});
 
@@ -315,17 +314,20 @@ class MapWriter {
     std::map<char, std::string> groups;
     for (const Cell cell : Find(std::string(kSleeping) + '%')) {
       if (digits.empty()) RefuseAt(cell, "a sleeper needs a digit to belong to");
-      const Cell nearest = std::ranges::min(digits, {}, [&](Cell at) { return std::hypot(at.x - cell.x, at.y - cell.y); });
+      const Cell nearest =
+          std::ranges::min(digits, {}, [&](Cell at) { return std::hypot(at.x - cell.x, at.y - cell.y); });
       if (At(cell) == '%') {
         const auto kinds = map["spawns"].as<std::vector<std::string>>();
-        groups[At(nearest)] += Child(
-            6, "spawner", cell, fmt::format(", extends: Prefabs/Night/Spawner, vars: {{kinds: [{}]}}", fmt::join(kinds, ", ")));
+        groups[At(nearest)] +=
+            Child(6, "spawner", cell,
+                  fmt::format(", extends: Prefabs/Night/Spawner, vars: {{kinds: [{}]}}", fmt::join(kinds, ", ")));
       } else {
         groups[At(nearest)] += Child(6, KindAt(cell), cell);
       }
     }
     text += "  /groups:\n";
-    for (const auto& [digit, members] : groups) text += fmt::format("    /{}:\n      active: false\n{}", digit, members);
+    for (const auto& [digit, members] : groups)
+      text += fmt::format("    /{}:\n      active: false\n{}", digit, members);
     return text;
   }
 

@@ -1,4 +1,5 @@
-// Expands the descriptions in Data/Tables into the one file of tables that the game loads. docs/content.md has the form.
+// Expands the descriptions in Data/Tables into the one file of tables that the game loads. docs/content.md has the
+// form.
 #include <fmt/core.h>
 
 #include <charconv>

@@ -10,7 +10,8 @@ namespace {
 
 using Step = void (*)(vosk::Bake&);
 constexpr Step kSteps[] = {
-    vosk::BakeCopies, vosk::BakeFonts, vosk::BakeTexts, vosk::BakeTables, vosk::BakeMaps, vosk::BakePictures, vosk::BakeMusic, vosk::BakeEffects,
+    vosk::BakeCopies, vosk::BakeFonts,    vosk::BakeTexts, vosk::BakeTables,
+    vosk::BakeMaps,   vosk::BakePictures, vosk::BakeMusic, vosk::BakeEffects,
 };
 
 }  // namespace

@@ -45,8 +45,10 @@ std::string Trimmed(const std::string& text) {
 Driver::Driver(const Options& options, const std::function<void(Platform&)>& adjust)
     : platform(OpenDesktop(options, true)), clock(static_cast<SimulatedClock*>(platform->clock.get())) {
   if (adjust) adjust(*platform);
-  Engine::Options engineOptions{options.contentFolder.empty() ? FindContentFolder() : options.contentFolder, options.settings};
-  if (options.width > 0) engineOptions.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
+  Engine::Options engineOptions{options.contentFolder.empty() ? FindContentFolder() : options.contentFolder,
+                                options.settings};
+  if (options.width > 0)
+    engineOptions.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
   engine = std::make_unique<Engine>(engineOptions);
   Graphics::Get().makeContext = [this] { NeedPictures(); };
 }
@@ -189,18 +191,17 @@ std::vector<std::string> Driver::Texts() const { return Ui::Get().Texts(); }
 
 bool Driver::Shows(const std::string& words) const {
   const std::vector<std::string> texts = Texts();
-  return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(words) != text.npos; });
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& text) { return text.find(words) != text.npos; });
 }
 
 Vec2 Driver::PointOf(Vec2 world) const { return Flipped(Camera::Main()->WorldToScreen(world)); }
 
 Json Driver::State() const {
-  Json state{{"scene", "NONE"},        {"popups", Json::array()},
-             {"timeScale", Time::Scale()}, {"tutorial", false},
-             {"battle", false},        {"focus", nullptr},
-             {"controls", Json::array()},  {"texts", Texts()},
-             {"clipped", Ui::Get().ClippedTexts()}, {"units", Json::array()},
-             {"record", nullptr},      {"errors", Log::Errors()}};
+  Json state{{"scene", "NONE"},           {"popups", Json::array()}, {"timeScale", Time::Scale()},
+             {"tutorial", false},         {"battle", false},         {"focus", nullptr},
+             {"controls", Json::array()}, {"texts", Texts()},        {"clipped", Ui::Get().ClippedTexts()},
+             {"units", Json::array()},    {"record", nullptr},       {"errors", Log::Errors()}};
   for (const Control& control : Controls()) {
     state["controls"].push_back(
         {{"path", control.path}, {"handler", control.handler}, {"x", control.point.x}, {"y", control.point.y}});

@@ -3,6 +3,8 @@
 
 extern "C" int dlclose(void*) { return 0; }
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libglapi\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libglapi\n";
+}
 
 #endif

@@ -39,8 +39,9 @@ void CameraPanZoom::OnCameraFrame() {
     Zoom(rig, std::pow(kZoomPerNotch, input.Wheel()), input.PointerPosition());
   }
 
-  const bool sameFingers = std::equal(before.begin(), before.end(), fingers.begin(), fingers.end(),
-                                      [](const Finger& a, const Finger& b) { return a.id == b.id && a.start == b.start; });
+  const bool sameFingers =
+      std::equal(before.begin(), before.end(), fingers.begin(), fingers.end(),
+                 [](const Finger& a, const Finger& b) { return a.id == b.id && a.start == b.start; });
   if (fingers.empty()) {
     panning = false;
     Glide(rig);
@@ -60,7 +61,8 @@ void CameraPanZoom::OnCameraFrame() {
 
 void CameraPanZoom::TrackFingers() {
   for (const Touch& touch : Input::Get().Changes()) {
-    if (touch.phase != Touch::Phase::Moved) fingers.RemoveIf([&](const Finger& finger) { return finger.id == touch.finger; });
+    if (touch.phase != Touch::Phase::Moved)
+      fingers.RemoveIf([&](const Finger& finger) { return finger.id == touch.finger; });
     if (touch.phase == Touch::Phase::Began && !Ui::Get().Holds(touch.finger)) {
       fingers.push_back({touch.finger, touch.position});
     }

@@ -84,7 +84,8 @@ Vec2 CameraRig::Goal() const {
   Vec2 weight;
   for (const Target& target : targets) {
     if (!target.object) continue;
-    const float blend = target.age < target.blendSeconds ? Evaluate(Ease::InOutSine, target.age / target.blendSeconds) : 1;
+    const float blend =
+        target.age < target.blendSeconds ? Evaluate(Ease::InOutSine, target.age / target.blendSeconds) : 1;
     sum += Lerp(target.origin, target.object->Position() + target.offset, blend) * target.influence;
     weight += target.influence;
   }

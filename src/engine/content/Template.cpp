@@ -16,22 +16,14 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor kAnchors[] = {
-    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}},
-    {"top", {0.5f, 1}, {0.5f, 1}},
-    {"bottom", {0.5f, 0}, {0.5f, 0}},
-    {"left", {0, 0.5f}, {0, 0.5f}},
-    {"right", {1, 0.5f}, {1, 0.5f}},
-    {"top_left", {0, 1}, {0, 1}},
-    {"top_right", {1, 1}, {1, 1}},
-    {"bottom_left", {0, 0}, {0, 0}},
-    {"bottom_right", {1, 0}, {1, 0}},
-    {"fill", {0, 0}, {1, 1}},
-    {"fill_x", {0, 0.5f}, {1, 0.5f}},
-    {"fill_y", {0.5f, 0}, {0.5f, 1}},
-    {"fill_top", {0, 1}, {1, 1}},
-    {"fill_bottom", {0, 0}, {1, 0}},
-    {"fill_left", {0, 0}, {0, 1}},
-    {"fill_right", {1, 0}, {1, 1}},
+    {"center", {0.5f, 0.5f}, {0.5f, 0.5f}}, {"top", {0.5f, 1}, {0.5f, 1}},
+    {"bottom", {0.5f, 0}, {0.5f, 0}},       {"left", {0, 0.5f}, {0, 0.5f}},
+    {"right", {1, 0.5f}, {1, 0.5f}},        {"top_left", {0, 1}, {0, 1}},
+    {"top_right", {1, 1}, {1, 1}},          {"bottom_left", {0, 0}, {0, 0}},
+    {"bottom_right", {1, 0}, {1, 0}},       {"fill", {0, 0}, {1, 1}},
+    {"fill_x", {0, 0.5f}, {1, 0.5f}},       {"fill_y", {0.5f, 0}, {0.5f, 1}},
+    {"fill_top", {0, 1}, {1, 1}},           {"fill_bottom", {0, 0}, {1, 0}},
+    {"fill_left", {0, 0}, {0, 1}},          {"fill_right", {1, 0}, {1, 1}},
 };
 
 const NamedAnchor& AnchorNamed(const Node& name) {

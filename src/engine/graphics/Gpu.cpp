@@ -1,8 +1,8 @@
 #include "engine/graphics/Gpu.h"
 
-#include <fmt/format.h>
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
@@ -74,8 +74,8 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
 
 GLuint LinkProgram(int textureCount, bool drawsMask) {
   const GLuint program = glCreateProgram();
-  const std::string fragment =
-      fmt::format(kFragmentShader, textureCount, SampleCode(0, textureCount), drawsMask ? "if (t.a < 0.5) discard;" : "");
+  const std::string fragment = fmt::format(kFragmentShader, textureCount, SampleCode(0, textureCount),
+                                           drawsMask ? "if (t.a < 0.5) discard;" : "");
   AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
   AttachShader(program, GL_FRAGMENT_SHADER, fragment.c_str());
   for (GLuint i = 0; i < std::size(kAttributes); ++i) glBindAttribLocation(program, i, kAttributes[i].name);

@@ -14,7 +14,9 @@ constexpr float kMaxTiles = 20000;
 constexpr float kWasteWorthACall = 0.3f;
 
 std::array<std::uint8_t, 4> Bytes(Color color) {
-  const auto byte = [](float value) { return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0); };
+  const auto byte = [](float value) {
+    return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.f) * 255 + 0.5f : 0);
+  };
   return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -89,7 +91,8 @@ void Painter::BeginView(const Affine& worldToScreen) {
 }
 
 void Painter::Prepare(const Affine& toWorld, Color color, const Material* material, const Material* properties) {
-  brush = {.toScreen = view * toWorld, .color = color, .shading = baseShading, .clip = Rect::Between({}, list.screenSize)};
+  brush = {
+      .toScreen = view * toWorld, .color = color, .shading = baseShading, .clip = Rect::Between({}, list.screenSize)};
   if (material) material->ApplyTo(brush.shading);
   if (properties) properties->ApplyTo(brush.shading);
 }

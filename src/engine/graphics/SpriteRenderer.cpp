@@ -7,7 +7,9 @@
 
 namespace vosk {
 
-COMPONENT(SpriteRenderer, Renderer) { SETTINGS(sprite, color, flipX, flipY, drawMode, size, maskInteraction, material); }
+COMPONENT(SpriteRenderer, Renderer) {
+  SETTINGS(sprite, color, flipX, flipY, drawMode, size, maskInteraction, material);
+}
 COMPONENT(SpriteMask, Component) { SETTINGS(sprite); }
 
 Rect SpriteRenderer::Bounds() const {

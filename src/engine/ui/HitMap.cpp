@@ -52,11 +52,13 @@ HitMap::HitMap() : cameras(Graphics::Get().SortedCameras()) {
   }
   std::reverse(cameras.begin(), cameras.end());
   std::reverse(surfaces.begin(), surfaces.end());
-  std::stable_partition(surfaces.begin(), surfaces.end(), [](const Surface& surface) { return surface.hit.onScreenCanvas; });
+  std::stable_partition(surfaces.begin(), surfaces.end(),
+                        [](const Surface& surface) { return surface.hit.onScreenCanvas; });
 }
 
 Hit HitMap::At(Vec2 point) const {
-  const auto surface = std::find_if(surfaces.begin(), surfaces.end(), [&](const Surface& s) { return s.Contains(point); });
+  const auto surface =
+      std::find_if(surfaces.begin(), surfaces.end(), [&](const Surface& s) { return s.Contains(point); });
   const Hit widget = surface == surfaces.end() ? Hit{} : surface->hit;
   if (widget.onScreenCanvas) return widget;
 

@@ -69,7 +69,8 @@ void RowLayout::Arrange() {
     length += (vertical ? child->Size().y : child->Size().x) + spacing;
     // A child that is stretched across follows this object's size, and so cannot set it.
     const Vec2 stretch = child->AnchorMax() - child->AnchorMin();
-    if ((vertical ? stretch.x : stretch.y) == 0) breadth = std::max(breadth, vertical ? child->Size().x : child->Size().y);
+    if ((vertical ? stretch.x : stretch.y) == 0)
+      breadth = std::max(breadth, vertical ? child->Size().x : child->Size().y);
   }
 
   const Rect block = PlaceBlock(vertical ? Vec2{breadth, length} : Vec2{length, breadth});
@@ -99,7 +100,8 @@ void GridLayout::Arrange() {
     const int column = byColumn ? i / perLine : i % perLine;
     const int row = byColumn ? i % perLine : i / perLine;
     Resize(*children[i], cellSize);
-    PlaceCorner(*children[i], Object().LocalRect(), {block.x + column * step.x, block.Max().y - row * step.y - cellSize.y});
+    PlaceCorner(*children[i], Object().LocalRect(),
+                {block.x + column * step.x, block.Max().y - row * step.y - cellSize.y});
   }
 }
 

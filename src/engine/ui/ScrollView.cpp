@@ -7,11 +7,11 @@
 namespace vosk {
 namespace {
 
-constexpr float kGlideKept = 0.1f;     // of the speed, after a second
-constexpr float kSlowestGlide = 4;     // design pixels a second
-constexpr float kSpringRate = 14;      // per second
-constexpr float kVelocityRate = 20;    // how quickly the glide's speed follows the finger, per second
-constexpr float kLongestPull = 160;    // beyond an end
+constexpr float kGlideKept = 0.1f;   // of the speed, after a second
+constexpr float kSlowestGlide = 4;   // design pixels a second
+constexpr float kSpringRate = 14;    // per second
+constexpr float kVelocityRate = 20;  // how quickly the glide's speed follows the finger, per second
+constexpr float kLongestPull = 160;  // beyond an end
 constexpr float kWheelStep = 90;
 constexpr float kShortestHandle = 0.08f;
 constexpr float kTolerance = 0.01f;

@@ -63,8 +63,8 @@ class ScrollView : public Component, public PointerHandler, private Arranger {
   bool dragging = false;
 };
 
-// Shows and sets the position of the scroll view that names it. It hides while everything fits, and may be invisible altogether: just this component on an object
-// without a size.
+// Shows and sets the position of the scroll view that names it. It hides while everything fits, and may be invisible
+// altogether: just this component on an object without a size.
 class Scrollbar : public Component, public PointerHandler {
  public:
   Ref<SceneObject> handle;  // stretched over its share of its parent

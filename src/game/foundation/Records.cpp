@@ -11,8 +11,8 @@ RECORD(DailyReward) { SETTINGS(day, rewards); }
 RECORD(TutorialPageData) { SETTINGS(targetTransform, message); }
 RECORD(DialogueData) { SETTINGS(id, index, leftCharacter, rightCharacter, focus, name, message); }
 RECORD(CharacterModelData) {
-  SETTINGS(id, name, path, cost, hp, attackRange, damage, attackCool, cri, recognizeRange, nightRange, speed, chaseSpeed,
-           desc, coin);
+  SETTINGS(id, name, path, cost, hp, attackRange, damage, attackCool, cri, recognizeRange, nightRange, speed,
+           chaseSpeed, desc, coin);
 }
 
 }  // namespace vosk

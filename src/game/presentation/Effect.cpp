@@ -109,10 +109,8 @@ void EffectTween::StartAnimation() {
       object.SetLocalPosition(from);
       tween = Tween::MoveLocal(object, to, duration);
       break;
-    case TweenType::JUMP:
-      return Jump(from, to);
-    case TweenType::NONE:
-      return;
+    case TweenType::JUMP: return Jump(from, to);
+    case TweenType::NONE: return;
   }
   Track(tween).SetEase(tweenData.initEase).OnComplete(this, &EffectTween::CompleteAnimation);
 }

@@ -95,7 +95,8 @@ void GameUIManager::UpdateResourceBar(const PlayerData& playerData) {
 void GameUIManager::UpdateRepairOffer() {
   constexpr auto kKit = Resource::Type::REPAIR_KIT;
   const int held = GameManager::Instance().GetResource(kKit);
-  repairTicketText->text = TextManager::Format("heal_pack_num", Fraction(held, BuildingManager::Instance().MaxResource(kKit)));
+  repairTicketText->text =
+      TextManager::Format("heal_pack_num", Fraction(held, BuildingManager::Instance().MaxResource(kKit)));
   repairDisableObj->SetActive(held <= 0);
 }
 
@@ -104,7 +105,8 @@ void GameUIManager::CheckResourceBoosting() {
   boostCountdown.Stop();
   resourceBoostingObj->SetActive(game.IsBoostingResource());
   if (!resourceBoostingObj->ActiveSelf()) return;
-  resourceBoostingImage->sprite = GameManager::GetResourceSprite(Resource::Type::BOOSTER, game.GetBoostingResourceRate());
+  resourceBoostingImage->sprite =
+      GameManager::GetResourceSprite(Resource::Type::BOOSTER, game.GetBoostingResourceRate());
   resourceBoostingImage->SetNativeSize();
   boostCountdown = Start(CheckBoostingRemain());
 }

@@ -19,9 +19,9 @@ class Indicator : public Component {
   float lifeTime = 0;  // above 0 the marker closes itself that long after it is shown
   Vec2 size;
   Vec2 offset;
-  bool isRotate = false;  // points at its target while it is held at the screen's edge
+  bool isRotate = false;        // points at its target while it is held at the screen's edge
   Ref<SceneObject> uprightObj;  // optional: a picture in it that does not turn along
-  Vec2 screenSize;        // the margin kept free along the edges
+  Vec2 screenSize;              // the margin kept free along the edges
   bool isDebug = false;
 
   // Both place the marker at once and show it.

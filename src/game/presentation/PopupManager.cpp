@@ -22,7 +22,8 @@ void PopupManager::OnCreate() {
 }
 
 Ref<Popup> PopupManager::Open(const std::string& name, SceneObject* startPos) {
-  const Ref<Popup> popup = popupPooler.Get(name, transformTopPopups.Contains(name) ? popupTransformTop : popupTransform);
+  const Ref<Popup> popup =
+      popupPooler.Get(name, transformTopPopups.Contains(name) ? popupTransformTop : popupTransform);
   SceneObject& object = popup->Object();
   object.SetLocalPosition({});
   object.SetActive(true);

@@ -42,19 +42,13 @@ void RewardItem::ShowPicture(const Data& reward) {
       coinAni->ResetToBeginning();
       coinAni->SetEnabled(reward.active);
       break;
-    case Type::CHARACTER:
-      rewardAni->Show(CharacterManager::Instance().GetAnimationSprites(reward.id));
-      break;
-    case Type::MECHANIC:
-      rewardAni->Show(ObstacleManager::Instance().GetAnimationSprites(reward.id));
-      break;
+    case Type::CHARACTER: rewardAni->Show(CharacterManager::Instance().GetAnimationSprites(reward.id)); break;
+    case Type::MECHANIC: rewardAni->Show(ObstacleManager::Instance().GetAnimationSprites(reward.id)); break;
     case Type::CHARACTER_ITEM:
       ShowStill(GameManager::GetCharacterItemSprite(static_cast<CharacterItemType>(reward.id), reward.level));
       scale = characterItemScale;
       break;
-    case Type::SKILL:
-      ShowStill(GameManager::GetSkillSprite(static_cast<SkillType>(reward.id)));
-      break;
+    case Type::SKILL: ShowStill(GameManager::GetSkillSprite(static_cast<SkillType>(reward.id))); break;
     case Type::RESOURCE: {
       const auto kind = static_cast<Resource::Type>(reward.id);
       if (kind == Resource::Type::REPAIR_KIT || kind == Resource::Type::WORKER_EXTEND) {
@@ -67,12 +61,9 @@ void RewardItem::ShowPicture(const Data& reward) {
       }
       break;
     }
-    case Type::BUILDING_BOOSTER:
-      ShowStill(GameManager::GetResourceSprite(Resource::Type::BUILDING_BOOSTER));
-      break;
+    case Type::BUILDING_BOOSTER: ShowStill(GameManager::GetResourceSprite(Resource::Type::BUILDING_BOOSTER)); break;
     case Type::NONE:
-    case Type::BOX:
-      break;
+    case Type::BOX: break;
   }
   rewardImage->Object().SetLocalScale({scale, scale});
 }
@@ -91,12 +82,9 @@ std::string RewardItem::AmountOf(const Data& reward) {
       }
       [[fallthrough]];
     case Type::COIN:
-    case Type::BOX:
-      return Util::GroupDigits(reward.amount);
-    case Type::BUILDING_BOOSTER:
-      return fmt::format("{}x{}", Util::GetTimeAmount(reward.level), reward.amount);
-    default:
-      return std::to_string(reward.amount);
+    case Type::BOX: return Util::GroupDigits(reward.amount);
+    case Type::BUILDING_BOOSTER: return fmt::format("{}x{}", Util::GetTimeAmount(reward.level), reward.amount);
+    default: return std::to_string(reward.amount);
   }
 }
 

@@ -13,7 +13,9 @@
 
 namespace vosk {
 
-COMPONENT(CharacterBedListItem, ListRow) { SETTINGS(lockObj, unlockLevel, bedImage, bedDefaultSprite, remainText, foodObj, foodText); }
+COMPONENT(CharacterBedListItem, ListRow) {
+  SETTINGS(lockObj, unlockLevel, bedImage, bedDefaultSprite, remainText, foodObj, foodText);
+}
 COMPONENT(CharacterBedList, ListBase) {}
 COMPONENT(CharacterHospitalItem, ListRow) { SETTINGS(bedImage, coinText); }
 COMPONENT(HealingCharacterListItem, CharacterListItem) { SETTINGS(healingRemainTime, remainTime); }

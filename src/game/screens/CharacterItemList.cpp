@@ -10,14 +10,14 @@
 namespace vosk {
 
 COMPONENT(CharacterItemListItem, ListRow) {
-  SETTINGS(noneObj, itemObj, itemImage, statText, numText, atkSprite, hpSprite, criSprite, statImage, sellCostText, disableSell);
+  SETTINGS(noneObj, itemObj, itemImage, statText, numText, atkSprite, hpSprite, criSprite, statImage, sellCostText,
+           disableSell);
 }
 COMPONENT(CharacterItemList, ListBase) {}
 COMPONENT(CharacterItemEquip, Component) { SETTINGS(type, noneObj, itemImage); }
 COMPONENT(ItemCraftListItem, ListRow) { SETTINGS(noneObj, itemImage); }
 
 namespace {
-
 
 void ShowSlot(SceneObject& noneObj, Image& itemImage, const CharacterItemData& item) {
   const bool filled = item.level > 0;
@@ -28,9 +28,7 @@ void ShowSlot(SceneObject& noneObj, Image& itemImage, const CharacterItemData& i
 
 }  // namespace
 
-std::string CharacterItemName(const CharacterItemData& item) {
-  return CharacterItemName(item.type, item.level);
-}
+std::string CharacterItemName(const CharacterItemData& item) { return CharacterItemName(item.type, item.level); }
 
 List<OptionalItem> HeldCharacterItems(CharacterItemType type) {
   using enum CharacterItemType;

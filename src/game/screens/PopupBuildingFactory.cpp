@@ -34,7 +34,9 @@ std::tuple<bool, int, int> Rank(const ObstacleModelData& model) {
   return {false, IsResearched(model), model.id};
 }
 
-std::string NeedFactoryText(const ObstacleModelData& model) { return TextManager::Format("require_factory_level", model.unlockLevel); }
+std::string NeedFactoryText(const ObstacleModelData& model) {
+  return TextManager::Format("require_factory_level", model.unlockLevel);
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ void PopupBuildingFactory::UpdatePopup() {
   const SharedList<ObstacleCurrentData>& owned = GameManager::Instance().GetCurrentObstacleDatas();
   mechanicSellList->UpdateList(owned);
   mechanicSellList->SetEvent(Bind(this, &PopupBuildingFactory::SellMechanic));
-  currentHasObjstacleText->text = Util::Format("{0}({1}/{2})", TextManager::Get("has_amount"), owned.Count(), BuildingManager::Instance().MaxMechanic());
+  currentHasObjstacleText->text = Util::Format("{0}({1}/{2})", TextManager::Get("has_amount"), owned.Count(),
+                                               BuildingManager::Instance().MaxMechanic());
 }
 
 void PopupBuildingFactory::SetObstacleData() {
@@ -110,7 +113,10 @@ std::string PopupBuildingFactory::ResearchRefusal() const {
   const auto next = NextResearch();
   if (!next) return TextManager::Get("max_level");
   if (IsLockedInFactory(*next)) return NeedFactoryText(*next);
-  return ShortfallText({{WOOD, next->resourceWood}, {IRON, next->resourceIron}, {FOOD, next->resourceFood}, {WORKER, next->productCharacter}});
+  return ShortfallText({{WOOD, next->resourceWood},
+                        {IRON, next->resourceIron},
+                        {FOOD, next->resourceFood},
+                        {WORKER, next->productCharacter}});
 }
 
 void PopupBuildingFactory::ShowCosts(const ObstacleModelData& model) {

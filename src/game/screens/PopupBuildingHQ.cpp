@@ -19,12 +19,15 @@ COMPONENT(PopupBuildingHQ, BuildingScreen) {
            itemHP, itemCRI, levelupButtonObj, levelupCostText, levelupDisableObj, employButtonObj, employCostText,
            characterResetButton, characterList);
   HANDLERS(ClickLevelup, ClickEmploy, ClickCharacterReset);
-  c.Handler("ClickCharacterItem", static_cast<void (PopupBuildingHQ::*)(SceneObject&)>(&PopupBuildingHQ::ClickCharacterItem));
+  c.Handler("ClickCharacterItem",
+            static_cast<void (PopupBuildingHQ::*)(SceneObject&)>(&PopupBuildingHQ::ClickCharacterItem));
 }
 
 namespace {
 
-std::string StatText(int stat, int item) { return Util::GroupDigits(stat) + (item > 0 ? "+" + std::to_string(item) : ""); }
+std::string StatText(int stat, int item) {
+  return Util::GroupDigits(stat) + (item > 0 ? "+" + std::to_string(item) : "");
+}
 
 }  // namespace
 
@@ -89,8 +92,9 @@ void PopupBuildingHQ::ClickEmploy() {
 }
 
 void PopupBuildingHQ::ClickCharacterReset() {
-  const std::string question = TextManager::Format("question_reset_character", GameManager::Instance().characterResetCost,
-                                                   TextManager::Get(currentSelectCharacter->modelData->name));
+  const std::string question =
+      TextManager::Format("question_reset_character", GameManager::Instance().characterResetCost,
+                          TextManager::Get(currentSelectCharacter->modelData->name));
   PopupManager::Instance().Message(question, true, Bind(this, &PopupBuildingHQ::AnswerReset));
 }
 
@@ -139,7 +143,8 @@ std::string PopupBuildingHQ::StateText() const {
     const auto workplace = buildings.GetData(static_cast<Building::Type>(saved.working));
     return TextManager::Format("character_state_produce", ResourceName(workplace->modelData->productType));
   }
-  return TextManager::Get(GameManager::Instance().IsHealCharacter(saved.id) ? "character_state_heal" : "character_state_wait");
+  return TextManager::Get(GameManager::Instance().IsHealCharacter(saved.id) ? "character_state_heal"
+                                                                            : "character_state_wait");
 }
 
 void PopupBuildingHQ::AnswerReset(bool yes) {

@@ -59,7 +59,8 @@ void PopupBuildingHospital::UpdatePopup() {
   buildingData->obj->UpdateState();
   TownManager::Instance().UpdateCharacters();
   adCountdown.Stop();
-  adCountdown = Start(CountSecondsDown(GameManager::Instance().GetBuildingRewardRemainTime(), Bind(this, &PopupBuildingHospital::ShowAdTime)));
+  adCountdown = Start(CountSecondsDown(GameManager::Instance().GetBuildingRewardRemainTime(),
+                                       Bind(this, &PopupBuildingHospital::ShowAdTime)));
 }
 
 void PopupBuildingHospital::Close() {
@@ -167,7 +168,8 @@ void PopupBuildingHospital::ShowTotalTime() {
 }
 
 Routine PopupBuildingHospital::CountTotalTime(int seconds) {
-  co_await CountSecondsDown(seconds, Bind(this, [this](int left) { totalRemainTimeText->text = Util::GetTimeHourString(left); }));
+  co_await CountSecondsDown(
+      seconds, Bind(this, [this](int left) { totalRemainTimeText->text = Util::GetTimeHourString(left); }));
   co_await Seconds(1);
   PopupManager::Instance().UpdateAllPopup();
 }

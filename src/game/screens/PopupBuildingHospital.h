@@ -57,5 +57,4 @@ class PopupBuildingHospital : public BuildingScreen {
   RoutineHandle adCountdown;
 };
 
-
 }  // namespace vosk

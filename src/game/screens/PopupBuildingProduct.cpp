@@ -54,7 +54,8 @@ void PopupBuildingProduct::UpdatePopup() {
 }
 
 void PopupBuildingProduct::ClickProduce() {
-  if (producingDisable->ActiveSelf()) return PopupManager::Instance().MessageDialogue(TextManager::Get("select_character"));
+  if (producingDisable->ActiveSelf())
+    return PopupManager::Instance().MessageDialogue(TextManager::Get("select_character"));
   SharedList<CharacterData> workers = selectedCharacterDatas;
   std::erase(workers, nullptr);
   BuildingManager::Instance().StartProduce(*buildingData, workers, currentSelectTime);
@@ -85,7 +86,8 @@ void PopupBuildingProduct::UnSelectCharacter(std::shared_ptr<CharacterData> surv
 
 void PopupBuildingProduct::UpdateTimeList() {
   List<ProductTimeData> options;
-  for (const int time : productTimes) options.push_back({buildingData->modelData->productType, CalculateProductAmount(time), time});
+  for (const int time : productTimes)
+    options.push_back({buildingData->modelData->productType, CalculateProductAmount(time), time});
   productTimeList->UpdateList(options);
   productTimeList->SetEvent(Bind(this, &PopupBuildingProduct::SelectProductTime));
   productTimeList->Focus(0);

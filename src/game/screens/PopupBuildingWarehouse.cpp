@@ -5,9 +5,9 @@
 #include "engine/content/Describe.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/Names.h"
 #include "game/battle/DeployObstacleList.h"
 #include "game/battle/ObstacleManager.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/presentation/UI2DSpriteAnimation.h"
@@ -36,7 +36,8 @@ void AddToStock(const OptionalItem& item) {
 void PopupBuildingWarehouse::OnCreate() {
   sellItemList->SetEvent(Bind(this, &PopupBuildingWarehouse::SellItem));
   mechanicList->SetEvent(Bind(this, &PopupBuildingWarehouse::SellMechanic));
-  for (ItemCraftListItem* slot : Slots()) slot->SetEvent(Bind(this, [this, slot](const auto&) { ClickCraftItem(*slot); }));
+  for (ItemCraftListItem* slot : Slots())
+    slot->SetEvent(Bind(this, [this, slot](const auto&) { ClickCraftItem(*slot); }));
 }
 
 void PopupBuildingWarehouse::OnPause(bool paused) {
@@ -77,10 +78,10 @@ void PopupBuildingWarehouse::SellItem(const OptionalItem& item) {
   const int price = GameManager::Instance().GetItemSellCost(item->level);
   const std::string question = TextManager::Format("sell_character_item", CharacterItemName(*item), price);
   PopupManager::Instance().Message(question, true, Bind(this, [this, item](bool yes) {
-    if (!yes) return;
-    GameManager::Instance().SellItem(*item);
-    UpdatePopup();
-  }));
+                                     if (!yes) return;
+                                     GameManager::Instance().SellItem(*item);
+                                     UpdatePopup();
+                                   }));
 }
 
 void PopupBuildingWarehouse::SellMechanic(std::shared_ptr<ObstacleCurrentData> item) {
@@ -107,7 +108,8 @@ void PopupBuildingWarehouse::SelectItem(const CharacterItemData& item) {
 
 void PopupBuildingWarehouse::ClickCraft() {
   if (disableCraft->ActiveSelf()) return;
-  const OptionalItem result = GameManager::Instance().CraftItem(*craftItem1->GetData(), *craftItem2->GetData(), *craftItem3->GetData());
+  const OptionalItem result =
+      GameManager::Instance().CraftItem(*craftItem1->GetData(), *craftItem2->GetData(), *craftItem3->GetData());
   if (!result) return;
   for (ItemCraftListItem* slot : Slots()) slot->SetData({});
   ResetBox();
@@ -139,7 +141,8 @@ void PopupBuildingWarehouse::UpdateResourceUI(const PlayerData& playerData) {
   using Kind = WarehouseResourceList::Type;
   List<WarehouseResourceData> rows;
   for (const Resource::Type type : topResources) {
-    rows.push_back({Kind::RESOURCE, type, playerData.hasResources.ValueOr(type), BuildingManager::Instance().MaxResource(type)});
+    rows.push_back(
+        {Kind::RESOURCE, type, playerData.hasResources.ValueOr(type), BuildingManager::Instance().MaxResource(type)});
   }
   for (const auto& [seconds, count] : playerData.hasBuildingBooster) {
     rows.push_back({Kind::BUILDING_BOOSTER, Resource::Type::BUILDING_BOOSTER, count, 0, seconds});

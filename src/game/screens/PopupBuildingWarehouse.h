@@ -1,6 +1,6 @@
 // The warehouse's screen: the stock, selling equipment and mechanic items, and crafting one item from three.
-// An item in a crafting slot has left the stock, and a crafted one joins it only when its box opens; whatever the screen
-// holds in this way goes to the stock, once, however the screen goes away.
+// An item in a crafting slot has left the stock, and a crafted one joins it only when its box opens; whatever the
+// screen holds in this way goes to the stock, once, however the screen goes away.
 #pragma once
 
 #include <array>

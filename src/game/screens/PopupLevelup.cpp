@@ -9,7 +9,9 @@
 
 namespace vosk {
 
-COMPONENT(PopupLevelup, Popup) { SETTINGS(levelupAni, atkImage, hpImage, criImage, atkText, hpText, criText, showStatTerm); }
+COMPONENT(PopupLevelup, Popup) {
+  SETTINGS(levelupAni, atkImage, hpImage, criImage, atkText, hpText, criText, showStatTerm);
+}
 
 namespace {
 

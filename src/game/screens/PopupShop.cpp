@@ -39,8 +39,7 @@ COMPONENT(PopupShop, Popup) {
   SETTINGS(advertiseDescText, advertiseRewardBoosting, advertiseRewardBoostingRateText, advertiseButtonText,
            advertiseButtonDisable);
   SETTINGS(coinAdvertiseDescText, advertiseRewardCoin, advertiseButtonTextCoin, advertiseButtonDisableCoin);
-  HANDLERS(RefreshItemList, RefreshRepairItemList, RefreshResourceItemList, ClickViewAdvertise,
-           ClickViewAdvertiseCoin);
+  HANDLERS(RefreshItemList, RefreshRepairItemList, RefreshResourceItemList, ClickViewAdvertise, ClickViewAdvertiseCoin);
 }
 
 void PopupShop::Open(Vec2 position) {

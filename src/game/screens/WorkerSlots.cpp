@@ -21,13 +21,15 @@ void WorkerSlots::FillSlot(std::shared_ptr<CharacterData> survivor, int slots) {
 
 void WorkerSlots::EmptySlot(std::shared_ptr<CharacterData> survivor) {
   if (!survivor || !selectedCharacterDatas.Contains(survivor)) return;
-  std::replace(selectedCharacterDatas.begin(), selectedCharacterDatas.end(), survivor, std::shared_ptr<CharacterData>());
+  std::replace(selectedCharacterDatas.begin(), selectedCharacterDatas.end(), survivor,
+               std::shared_ptr<CharacterData>());
   characterDatas.push_back(std::move(survivor));
   ShowSlots();
 }
 
 int WorkerSlots::FilledSlots() const {
-  return selectedCharacterDatas.Count() - static_cast<int>(std::count(selectedCharacterDatas.begin(), selectedCharacterDatas.end(), nullptr));
+  return selectedCharacterDatas.Count() -
+         static_cast<int>(std::count(selectedCharacterDatas.begin(), selectedCharacterDatas.end(), nullptr));
 }
 
 void WorkerSlots::ShowSlots() const {

@@ -46,7 +46,8 @@ void GPManager::ShowAchievements() {
   if (!RequireSignIn()) return;
   const PlayerData& record = GameManager::Instance().GetPlayerData();
   Util::Debug("ShowAchievements");
-  Util::Debug("playerData.killedZombie = ", record.comulativeKills, "//playerData.currentWaves = ", record.currentWaves);
+  Util::Debug("playerData.killedZombie = ", record.comulativeKills,
+              "//playerData.currentWaves = ", record.currentWaves);
 
   std::vector<std::string> ids;
   for (const AchievementsData& entry : achievementsDatas) ids.push_back(entry.id);

@@ -13,11 +13,12 @@ namespace {
 
 SheetLine LineOf(const SnapshotMetadata& snapshot, int index) {
   const bool damaged = snapshot.description.empty();
-  return {.picture = Graphics::Get().LoadPicture(snapshot.coverImageUri),
-          .name = snapshot.title,
-          .detail = damaged ? TextManager::Get("sheet_snapshot_damaged") : snapshot.description,
-          .value = damaged ? "" : TextManager::Format("sheet_played", Util::GetTimeHourString(snapshot.playedTime / 1000)),
-          .index = index};
+  return {
+      .picture = Graphics::Get().LoadPicture(snapshot.coverImageUri),
+      .name = snapshot.title,
+      .detail = damaged ? TextManager::Get("sheet_snapshot_damaged") : snapshot.description,
+      .value = damaged ? "" : TextManager::Format("sheet_played", Util::GetTimeHourString(snapshot.playedTime / 1000)),
+      .index = index};
 }
 
 }  // namespace

@@ -5,14 +5,14 @@
 
 #include "platform/desktop/ClipboardSharing.h"
 #include "platform/desktop/Clocks.h"
-#include "platform/desktop/DesktopNotifications.h"
-#include "platform/desktop/FileSnapshots.h"
-#include "platform/desktop/HouseVideos.h"
-#include "platform/desktop/LocalProfile.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/FileAnalytics.h"
+#include "platform/desktop/FileSnapshots.h"
+#include "platform/desktop/HouseVideos.h"
 #include "platform/desktop/HttpRemoteSettings.h"
+#include "platform/desktop/LocalProfile.h"
 #include "platform/desktop/Speakers.h"
 #include "platform/desktop/SqlitePreferences.h"
 

@@ -30,14 +30,15 @@ class DesktopDevice : public Device {
 // The driver's: the same on every machine, and it opens nothing.
 class SimulatedDevice final : public DesktopDevice {
  public:
-  SimulatedDevice(std::string dataFolder, std::uint64_t seed, std::string language) : DesktopDevice(std::move(dataFolder)), language(std::move(language)), bits(seed) {}
+  SimulatedDevice(std::string dataFolder, std::uint64_t seed, std::string language)
+      : DesktopDevice(std::move(dataFolder)), language(std::move(language)), bits(seed) {}
 
   std::string Language() const override { return language; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   bool CopyText(const std::string& text) override {
- clipboard = text;
- return true;
-}
+    clipboard = text;
+    return true;
+  }
   std::uint64_t RandomBits() override { return bits(); }
 
   std::vector<std::string> openedUrls;

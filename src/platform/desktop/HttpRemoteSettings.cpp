@@ -21,7 +21,8 @@ bool HttpRemoteSettings::PollUpdate() {
 
   values.clear();
   for (const auto& [key, value] : settings.items()) {
-    if (value.is_primitive() && !value.is_null()) values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    if (value.is_primitive() && !value.is_null())
+      values[key] = value.is_string() ? value.get<std::string>() : value.dump();
   }
   return true;
 }

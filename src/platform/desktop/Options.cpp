@@ -9,7 +9,8 @@ namespace vosk {
 
 std::optional<int> Options::Parse(int argc, char** argv, bool forDriver) {
   const char* name = forDriver ? "vosk-drive" : "vosk";
-  CLI::App app(forDriver ? "Runs Vosk by commands, with a simulated clock" : "Vosk: rebuild the town, hold the line", name);
+  CLI::App app(forDriver ? "Runs Vosk by commands, with a simulated clock" : "Vosk: rebuild the town, hold the line",
+               name);
   app.set_version_flag("--version", std::string("Vosk ") + DesktopDevice::Version());
   app.add_option("--data-dir", dataFolder, "Where the save is kept")->type_name("DIR");
   app.add_option("--set", settings, "Override a setting")->type_name("KEY=VALUE")->allow_extra_args(false);

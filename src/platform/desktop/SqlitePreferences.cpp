@@ -70,7 +70,9 @@ int SqlitePreferences::Load() {
   while ((result = sqlite3_step(row)) == SQLITE_ROW) {
     Value& value = values[ColumnText(row, 0)];
     switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: value = int(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, 1), INT_MIN, INT_MAX)); break;
+      case SQLITE_INTEGER:
+        value = int(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, 1), INT_MIN, INT_MAX));
+        break;
       case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 1)); break;
       default: value = ColumnText(row, 1);
     }

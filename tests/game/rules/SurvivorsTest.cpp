@@ -25,7 +25,9 @@ class SurvivorsTest : public RecordTest {
     Survivor(id).currentHp = patient->statData.hp - wounds;
     return Rules().HealCharacter(*patient, food);
   }
-  static bool IsWhole(int id) { return Survivor(id).currentHp == CharacterManager::Instance().GetData(id)->statData.hp; }
+  static bool IsWhole(int id) {
+    return Survivor(id).currentHp == CharacterManager::Instance().GetData(id)->statData.hp;
+  }
 };
 
 TEST_F(SurvivorsTest, OnlyTheFoundAreEmployedAndOnlyOnce) {
