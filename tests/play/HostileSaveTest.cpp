@@ -85,6 +85,16 @@ TEST_F(HostileSaveTest, NoBuildingOrWorkerIsHeldByAnOrderThatCannotEnd) {
   EXPECT_TRUE(game->CanTap("ClickBuilding"));
 }
 
+TEST_F(HostileSaveTest, AHospitalWithoutHeadquartersOpensAndCloses) {
+  Json record = TownAt(3);
+  record["buildingDatas"].erase("1");
+  EnterTownWith(record);
+  Tap("hospital");
+  Tap("ClickBuilding");
+  EXPECT_EQ(Popups().size(), 1u);
+  ClosePopups();
+}
+
 TEST_F(HostileSaveTest, AStoredSpeedCannotStopTheBattle) {
   EnterTown();
   Preferences::Get().SetFloat(PrefsKey::GAME_SPEED, 0);

@@ -1,5 +1,6 @@
 // What random play has run into, each in its shortest form.
 #include "RoughTest.h"
+#include "game/battle/BattleManager.h"
 
 namespace vosk {
 namespace {
@@ -26,6 +27,17 @@ TEST_F(MishapTest, TheButtonsOfABattleThatWasLeftAreDeafAsTheySlideAway) {
   game->Wait(4);
   EXPECT_TRUE(game->CanTap("ClickExplore"));
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(MishapTest, AWaveThatEndsAsThePigsComeLeavesTheLineItsButtons) {
+  EnterBusyTown();
+  Tap("ClickBattle");
+  Tap("ClickBattle");
+  Tap("skills/pig");
+  BattleManager::Instance().ClearWave();
+  Tap("ClickDeploy");
+  game->Wait(3);
+  EXPECT_TRUE(game->CanTap("ClickTown"));
 }
 
 }  // namespace

@@ -73,8 +73,10 @@ void PopupManager::UpdateCurrentPopup() {
 }
 
 void PopupManager::UpdateAllPopup() {
-  // By index, since a popup may open or close another as it redraws.
-  for (int i = 0; i < currentPopups.Count(); ++i) currentPopups[i]->UpdatePopup();
+  // Over a copy, since a popup may open or close another as it redraws.
+  for (const Ref<Popup>& popup : List<Ref<Popup>>(currentPopups)) {
+    if (currentPopups.Contains(popup)) popup->UpdatePopup();
+  }
 }
 
 void PopupManager::Message(const std::string& msg, MessageCallback callback) {

@@ -55,7 +55,10 @@ void PopupBuildingHospital::UpdatePopup() {
   ShowPatients();
   ShowTotalTime();
   if (std::exchange(preCount, currentHealCount) > 0 && currentHealCount == 0) CheckAllHeal();
-  AllowUpgrade(BuildingManager::Instance().UpgradeAvailable(buildingData->currentData->level));
+  // Without headquarters the question brings up a message, whose closing would redraw this screen and ask again.
+  const BuildingManager& buildings = BuildingManager::Instance();
+  AllowUpgrade(buildings.IsBuildingLevel(Building::Type::HQ, 1) &&
+               buildings.UpgradeAvailable(buildingData->currentData->level));
   buildingData->obj->UpdateState();
   TownManager::Instance().UpdateCharacters();
   adCountdown.Stop();

@@ -240,7 +240,8 @@ Routine TownManager::ZoomAndFocus(Camera layout) {
   fieldCamera->RemoveAllTargets();
   PausePan(false);
   Hud().CameraFocusComplete();
-  Hud().ShowTownUI(layout);
+  // The wave may have ended meanwhile, and the player gone on to the line.
+  if (layout != Camera::BATTLE || BattleManager::Instance().isStartGame) Hud().ShowTownUI(layout);
 }
 
 void TownManager::SetTargetCamera(SceneObject* target) {
