@@ -115,6 +115,15 @@ TEST_F(PhysicsTest, RaysFindTheNearestColliderEvenFromInside) {
   }
 }
 
+TEST_F(PhysicsTest, TheSameRaySeesCollidersComeAndGo) {
+  const auto hits = [] { return static_cast<bool>(Raycast({0, 0}, {1, 0}, 3, LayerMask::All())); };
+  EXPECT_FALSE(hits());
+  const auto wall = Add("wall", "position: [2, 0]\nBoxCollider: {}");
+  EXPECT_TRUE(hits());
+  wall->SetActive(false);
+  EXPECT_FALSE(hits());
+}
+
 TEST_F(PhysicsTest, DegenerateShapesAreHarmless) {
   const auto area = Add("area", "CircleCollider: {radius: 5, isTrigger: true}");
   for (const char* shape : {"CircleCollider: {radius: 0}", "BoxCollider: {size: [0, 0]}", "PolygonCollider: {}",

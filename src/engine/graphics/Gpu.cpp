@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <future>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
 
@@ -128,17 +130,27 @@ GLuint NewTexture(GLenum format, int width, int height, const void* pixels) {
   return name;
 }
 
-GLuint LoadPng(const std::string& file) {
-  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface DecodePage(const std::string& file) {
   Surface image(IMG_Load(file.c_str()), SDL_FreeSurface);
   if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
     image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
   }
-  if (image) return NewTexture(GL_RGBA, image->w, image->h, image->pixels);
+  if (!image) throw std::runtime_error(fmt::format("{}: {}", file, SDL_GetError()));
+  return image;
+}
 
-  Log::Error(fmt::format("{}: {}", file, SDL_GetError()));
-  constexpr std::uint32_t kClear = 0;
-  return NewTexture(GL_RGBA, 1, 1, &kClear);
+// A page that could not be decoded is clear.
+GLuint UploadPage(std::future<Surface>& decoding) {
+  try {
+    const Surface image = decoding.get();
+    return NewTexture(GL_RGBA, image->w, image->h, image->pixels);
+  } catch (const std::runtime_error& failure) {
+    Log::Error(failure.what());
+    constexpr std::uint32_t kClear = 0;
+    return NewTexture(GL_RGBA, 1, 1, &kClear);
+  }
 }
 
 // Is the target of all drawing while it exists.
@@ -182,6 +194,7 @@ Gpu::~Gpu() {
 
 void Gpu::Draw(const DrawList& list) {
   ++frame;
+  LoadPages(list);
   glViewport(0, 0, RoundToInt(list.screenSize.x), RoundToInt(list.screenSize.y));
   SetStencil({});
   glClearColor(list.background.r, list.background.g, list.background.b, 1);
@@ -226,6 +239,19 @@ Picture Gpu::Capture(const DrawList& list) {
   return picture;
 }
 
+// A new scene wants several pages at once, so they are decoded side by side.
+void Gpu::LoadPages(const DrawList& list) {
+  std::map<const Texture*, std::future<Surface>> decoding;
+  for (const Batch& batch : list.batches) {
+    for (const Texture* page : std::span(batch.textures.data(), batch.textureCount)) {
+      if (page->file.empty() || textures.contains(page) || decoding.contains(page)) continue;
+      if (decoding.empty()) IMG_Init(IMG_INIT_PNG);  // its first call must not race
+      decoding[page] = std::async(std::launch::async, DecodePage, page->file);
+    }
+  }
+  for (auto& [page, image] : decoding) textures[page].name = UploadPage(image);
+}
+
 void Gpu::UseProgram(const Batch& batch, Vec2 screenSize) {
   Program& program = programs[{batch.textureCount, batch.stencil.Writes()}];
   if (program.name == 0) {
@@ -240,8 +266,7 @@ void Gpu::Bind(Texture& texture) {
   Loaded& loaded = textures[&texture];
   loaded.lastFrame = frame;
   if (loaded.name == 0) {
-    loaded.name = texture.file.empty() ? NewTexture(GL_ALPHA, texture.width, texture.height, texture.coverage.data())
-                                       : LoadPng(texture.file);
+    loaded.name = NewTexture(GL_ALPHA, texture.width, texture.height, texture.coverage.data());
   } else {
     glBindTexture(GL_TEXTURE_2D, loaded.name);
     if (const int rows = texture.endChangedRow - texture.firstChangedRow; rows > 0) {

@@ -26,6 +26,7 @@ class Gpu {
     long lastFrame = 0;
   };
 
+  void LoadPages(const DrawList& list);
   void UseProgram(const Batch& batch, Vec2 screenSize);
   void Bind(Texture& texture);
   void DropUnused();

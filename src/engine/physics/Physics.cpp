@@ -77,6 +77,7 @@ void Physics::Remove(Collider& collider) {
   body.collider = nullptr;
   body.needsPairs = false;
   freeBodies.push_back(slot);
+  reach.area.reset();
 
   for (const auto& [other, trigger] : touched) {
     Tell(collider, *other, trigger, false);
@@ -95,6 +96,7 @@ void Physics::Follow(int slot) {
   body.proxy = tree.CreateProxy(ToBox(Grown(bounds, kLooseMargin)), reinterpret_cast<void*>(std::intptr_t{slot}));
   body.loose = ToRect(tree.GetFatAABB(body.proxy));
   body.needsPairs = true;
+  reach.area.reset();
 }
 
 void Physics::FindPairs(int slot) {
@@ -179,20 +181,29 @@ void Physics::Tell(Collider& listener, Collider& other, bool trigger, bool touch
   }
 }
 
-RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) const {
+// Rays come in fans from one point, so one search of the trees serves them all.
+const std::vector<int>& Physics::WithinReach(Vec2 origin, float length, LayerMask mask) {
+  const Rect area = Rect::Around(origin, {2 * length, 2 * length});
+  if (reach.area == area && reach.mask.bits == mask.bits) return reach.bodies;
+  reach.area = area;
+  reach.mask = mask;
+  reach.bodies.clear();
+  Query(mask, area, [&](int slot) { reach.bodies.push_back(slot); });
+  return reach.bodies;
+}
+
+RayHit Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) {
   direction = direction.Normalized();
   length = direction == Vec2{} || !(length > 0) ? 0 : std::min(length, 1e6f);
-  const Vec2 end = origin + direction * length;
-  if (!std::isfinite(end.x + end.y)) return {};
+  if (!std::isfinite(origin.x + origin.y + direction.x + direction.y)) return {};
 
   Collider* nearest = nullptr;
-  Query(mask, Rect::Around((origin + end) / 2, {std::abs(end.x - origin.x), std::abs(end.y - origin.y)}),
-        [&](int slot) {
-          const std::optional<float> distance = bodies[slot].shape.Cast(origin, direction, length);
-          if (!distance || (nearest && *distance >= length)) return;
-          nearest = bodies[slot].collider;
-          length = *distance;
-        });
+  for (const int slot : WithinReach(origin, length, mask)) {
+    const std::optional<float> distance = bodies[slot].shape.Cast(origin, direction, length);
+    if (!distance || (nearest && *distance >= length)) continue;
+    nearest = bodies[slot].collider;
+    length = *distance;
+  }
   return nearest ? RayHit{nearest, origin + direction * length, length} : RayHit{};
 }
 

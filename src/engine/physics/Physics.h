@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Current.h"
@@ -20,7 +21,7 @@ class Physics : public Current<Physics> {
   ~Physics();
 
   void Step();
-  RayHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask) const;
+  RayHit Raycast(Vec2 origin, Vec2 direction, float length, LayerMask mask);
   List<Ref<Collider>> OverlapPoint(Vec2 point, LayerMask mask) const;
 
  private:
@@ -51,6 +52,12 @@ class Physics : public Current<Physics> {
     int b;
     bool touching;
   };
+  // The bodies found for the latest ray; good until a tree changes.
+  struct Reach {
+    std::optional<Rect> area;
+    LayerMask mask;
+    std::vector<int> bodies;
+  };
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
@@ -59,6 +66,7 @@ class Physics : public Current<Physics> {
   void AddPair(int a, int b);
   void RemovePair(int index);
   void Query(LayerMask mask, const Rect& area, auto&& visit) const;
+  const std::vector<int>& WithinReach(Vec2 origin, float length, LayerMask mask);
   void Tell(Change change);
   static void Tell(Collider& listener, Collider& other, bool trigger, bool touching);
 
@@ -70,6 +78,7 @@ class Physics : public Current<Physics> {
   std::vector<std::uint32_t> pairedInRound;  // by body
   std::uint32_t round = 0;
   std::vector<Change> changes;
+  Reach reach;
 };
 
 }  // namespace vosk
