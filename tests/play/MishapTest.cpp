@@ -1,6 +1,7 @@
 // What random play has run into, each in its shortest form.
 #include "RoughTest.h"
 #include "game/battle/BattleManager.h"
+#include "support/TutorialPlayer.h"
 
 namespace vosk {
 namespace {
@@ -38,6 +39,18 @@ TEST_F(MishapTest, AWaveThatEndsAsThePigsComeLeavesTheLineItsButtons) {
   Tap("ClickDeploy");
   game->Wait(3);
   EXPECT_TRUE(game->CanTap("ClickTown"));
+}
+
+TEST_F(MishapTest, AClockSetBackDoesNotHoldTheTutorialUp) {
+  Launch({"TUTORIAL=true"});
+  TutorialPlayer pupil(*game);
+  pupil.Begin();
+  pupil.PlayUntil({1, 0});
+  ASSERT_EQ(Record().buildingDatas.at(1)->state, Building::State::BUILDING);
+  game->Pause();
+  game->Skip(-86'400);
+  game->Resume();
+  pupil.PlayUntil({2, 0});
 }
 
 }  // namespace

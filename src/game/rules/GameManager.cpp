@@ -65,6 +65,15 @@ void ReleaseSurvivors(PlayerData& record) {
   for (const auto& [id, survivor] : record.characterDatas) survivor->working = survivor->building = 0;
 }
 
+// After the clock has been set back, what began in the future begins now: a lesson cannot wait for it.
+void RestartFutureWork(PlayerData& record) {
+  const TimeStamp now = Util::CurrentTime();
+  for (const auto& [id, building] : record.buildingDatas) {
+    if (building->startTime > now) building->finishTime -= std::exchange(building->startTime, now) - now;
+  }
+  for (const auto& bed : record.bedDatas) bed->startTime = std::min(bed->startTime, now);
+}
+
 }  // namespace
 
 RECORD(GameManager::ResourceCost) { SETTINGS(type, sell, buy); }
@@ -162,6 +171,7 @@ void GameManager::SetPlayerData(std::shared_ptr<PlayerData> data) {
 
 void GameManager::InitGameData() {
   PlayerData& record = GetPlayerData();
+  if (TUTORIAL && !record.tutorial) RestartFutureWork(record);
   CheckUpdateDay();
   QuestManager::Instance().SetData(*gameData, record);
   QuestManager::Instance().UpdateQuest();
