@@ -7,6 +7,7 @@
 #include "game/foundation/Util.h"
 #include "game/presentation/FieldInteractiveObject.h"
 #include "game/presentation/GameUIManager.h"
+#include "game/presentation/PopupManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
 #include "game/town/BuildingObject.h"
@@ -23,6 +24,8 @@ Ref<Camera> CameraOf(const SceneObject& object) {
   return canvas && canvas->camera ? canvas->camera : Camera::Main();
 }
 
+bool IsPopupClosing() { return std::ranges::any_of(PopupManager::Instance().CurrentPopups(), &Popup::IsClosing); }
+
 }  // namespace
 
 COMPONENT(FocusObject, Component) { SETTINGS(arrowIndicator, touchIndicator, frame, hand, handInset, nameTagRoom); }
@@ -35,9 +38,9 @@ void FocusObject::SetData(const TutorialStep& data) {
 }
 
 Routine FocusObject::FindTarget(TutorialStep data) {
-  // The HUD ignores taps while the camera is on its way.
+  // The HUD ignores taps while the camera is on its way, and a building while a popup is still going.
   const GameUIManager& hud = Hud();
-  while (hud.IsCameraFocusing() || !SceneObject::Find(data.targetPath)) co_await EndOfFrame();
+  while (hud.IsCameraFocusing() || IsPopupClosing() || !SceneObject::Find(data.targetPath)) co_await EndOfFrame();
   SetTarget(*SceneObject::Find(data.targetPath), data);
 }
 
