@@ -20,13 +20,16 @@ double Milliseconds(auto&& work) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The frame that loads the scene and the picture after it; the other frames are the fade.
+// Every frame is drawn, as in the window. Those before the one that loads the scene are the fade.
 double TimeArrival(Driver& game, Scene scene) {
-  double longest = 0;
+  double lastFrame = 0;
   while (GameManager::Instance().CurrentScene() != scene) {
-    longest = std::max(longest, Milliseconds([&] { game.Frames(1); }));
+    lastFrame = Milliseconds([&] {
+      game.Frames(1);
+      game.TakePicture();
+    });
   }
-  return longest + Milliseconds([&] { game.TakePicture(); });
+  return lastFrame;
 }
 
 void Launch(benchmark::State& state) {

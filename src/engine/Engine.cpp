@@ -47,6 +47,11 @@ void Engine::Launch() {
   SwitchScene();
 }
 
+void Engine::ExpectScene(int index) {
+  const Node& path = parts->content.Setting("scenes").Sequence().at(index);
+  if (const Node* atlases = parts->content.Setting("sceneAtlases").Find(path.Text())) parts->graphics.Expect(*atlases);
+}
+
 void Engine::LoadScene(int index) {
   const std::size_t count = parts->content.Setting("scenes").Sequence().size();
   if (index < 0 || std::cmp_greater_equal(index, count)) ThrowOutOfRange(index, count);

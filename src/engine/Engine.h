@@ -32,6 +32,8 @@ class Engine : public Current<Engine> {
   // Sends `OnQuit`, once.
   void Quit();
 
+  // Says which scene comes next, so that its pictures can be made ready meanwhile.
+  void ExpectScene(int index);
   // Replaces the scene by that entry of the setting `scenes` at the start of the next frame.
   void LoadScene(int index);
   bool IsLoadingScene() const { return pendingScene >= 0; }

@@ -63,6 +63,15 @@ Atlas::Atlas() {
   }
 }
 
+std::vector<const Texture*> Atlas::PagesOf(const std::string& atlas) const {
+  std::vector<const Texture*> found;
+  while (true) {
+    const auto page = pages.find(fmt::format("Graphics/{}_{}.png", atlas, found.size()));
+    if (page == pages.end()) return found;
+    found.push_back(&page->second);
+  }
+}
+
 const Sprite* Atlas::Find(const std::string& path) const {
   const auto found = sprites.find(path);
   return found == sprites.end() ? nullptr : &found->second;

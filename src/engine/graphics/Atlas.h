@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
@@ -17,6 +18,7 @@ class Atlas {
   const Sprite* Find(const std::string& path) const;
   // A whole file as a sprite, which is not listed with the baked ones; null when it is no picture.
   const Sprite* AddPicture(const std::string& file);
+  std::vector<const Texture*> PagesOf(const std::string& atlas) const;
   const std::map<std::string, Sprite>& All() const { return sprites; }
 
  private:

@@ -6,8 +6,6 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
-#include <future>
-
 #include "engine/core/Log.h"
 #include "engine/graphics/Texture.h"
 
@@ -132,27 +130,15 @@ GLuint NewTexture(GLenum format, int width, int height, const void* pixels) {
   return name;
 }
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = std::shared_ptr<SDL_Surface>;
 
 Surface DecodePage(const std::string& file) {
   Surface image(IMG_Load(file.c_str()), SDL_FreeSurface);
   if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
   }
   if (!image) throw std::runtime_error(fmt::format("{}: {}", file, SDL_GetError()));
   return image;
-}
-
-// A page that could not be decoded is clear.
-GLuint UploadPage(std::future<Surface>& decoding) {
-  try {
-    const Surface image = decoding.get();
-    return NewTexture(GL_RGBA, image->w, image->h, image->pixels);
-  } catch (const std::runtime_error& failure) {
-    Log::Error(failure.what());
-    constexpr std::uint32_t kClear = 0;
-    return NewTexture(GL_RGBA, 1, 1, &kClear);
-  }
 }
 
 // Is the target of all drawing while it exists.
@@ -186,7 +172,10 @@ class Framebuffer {
 
 }  // namespace
 
-Gpu::Gpu() { glGenBuffers(1, &buffer); }
+Gpu::Gpu() {
+  IMG_Init(IMG_INIT_PNG);  // here, since the decoding threads would race to do it
+  glGenBuffers(1, &buffer);
+}
 
 Gpu::~Gpu() {
   for (const auto& [texture, loaded] : textures) glDeleteTextures(1, &loaded.name);
@@ -241,17 +230,37 @@ Picture Gpu::Capture(const DrawList& list) {
   return picture;
 }
 
-// A new scene wants several pages at once, so they are decoded side by side.
+void Gpu::Expect(const Texture& page) {
+  if (page.file.empty() || textures.contains(&page) || decoding.contains(&page)) return;
+  decoding[&page] = std::async(std::launch::async, DecodePage, page.file);
+}
+
+// Waits for the pages that this frame needs, which are decoded side by side, and takes in one other that is ready.
 void Gpu::LoadPages(const DrawList& list) {
-  std::map<const Texture*, std::future<Surface>> decoding;
   for (const Batch& batch : list.batches) {
-    for (const Texture* page : std::span(batch.textures.data(), batch.textureCount)) {
-      if (page->file.empty() || textures.contains(page) || decoding.contains(page)) continue;
-      if (decoding.empty()) IMG_Init(IMG_INIT_PNG);  // its first call must not race
-      decoding[page] = std::async(std::launch::async, DecodePage, page->file);
-    }
+    for (int slot = 0; slot < batch.textureCount; ++slot) Expect(*batch.textures[slot]);
   }
-  for (auto& [page, image] : decoding) textures[page].name = UploadPage(image);
+  for (const Batch& batch : list.batches) {
+    for (int slot = 0; slot < batch.textureCount; ++slot) Upload(*batch.textures[slot]);
+  }
+  const auto ready = std::find_if(decoding.begin(), decoding.end(), [](const auto& each) {
+    return each.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  if (ready != decoding.end()) Upload(*ready->first);
+}
+
+// A page that could not be decoded is clear.
+void Gpu::Upload(const Texture& page) {
+  const auto decoded = decoding.extract(&page);
+  if (!decoded) return;
+  try {
+    const Surface image = decoded.mapped().get();
+    textures[&page] = {NewTexture(GL_RGBA, image->w, image->h, image->pixels), frame};
+  } catch (const std::runtime_error& failure) {
+    Log::Error(failure.what());
+    constexpr std::uint32_t kClear = 0;
+    textures[&page] = {NewTexture(GL_RGBA, 1, 1, &kClear), frame};
+  }
 }
 
 void Gpu::UseProgram(const Batch& batch, Vec2 screenSize) {

@@ -90,6 +90,15 @@ Picture Picture::FittedWithin(int side) const {
   return small;
 }
 
+void Graphics::Expect(const Node& atlases) {
+  expected.clear();
+  for (const Node& name : atlases.Sequence()) {
+    const std::vector<const Texture*> pages = atlas->PagesOf(name.Text());
+    if (pages.empty()) name.Fail("unknown atlas " + name.text);
+    expected.insert(expected.end(), pages.begin(), pages.end());
+  }
+}
+
 const Sprite* Graphics::LoadPicture(const std::string& pngFile) { return atlas->AddPicture(pngFile); }
 
 Picture Graphics::TakePicture() {
@@ -153,6 +162,7 @@ void Graphics::PaintView(const Camera& camera) {
 Gpu& Graphics::Device() {
   if (!gpu && makeContext) makeContext();
   if (!gpu) gpu = std::make_unique<Gpu>();
+  for (const Texture* page : std::exchange(expected, {})) gpu->Expect(*page);
   return *gpu;
 }
 

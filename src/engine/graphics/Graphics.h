@@ -18,9 +18,11 @@ class Atlas;
 class Camera;
 class Font;
 class Gpu;
+class Node;
 class Painter;
 class Renderer;
 class SpriteMask;
+struct Texture;
 struct Sprite;
 
 struct DrawStats {
@@ -55,6 +57,8 @@ class Graphics : public Current<Graphics> {
   // For a run that makes its GL context only when something is first drawn.
   std::function<void()> makeContext;
 
+  // Has the pages of these atlases decoded in the background, from the next drawing on. Fails on an unknown name.
+  void Expect(const Node& atlases);
   // A PNG from outside the content as a sprite; null when it cannot be read.
   const Sprite* LoadPicture(const std::string& pngFile);
 
@@ -81,6 +85,7 @@ class Graphics : public Current<Graphics> {
   std::unique_ptr<Gpu> gpu;
   std::map<std::string, Material> materials;
   Material* defaultMaterial = nullptr;
+  std::vector<const Texture*> expected;
   int lastSerial = 0;
 };
 

@@ -229,6 +229,7 @@ void GameManager::GoScene(Scene scene) {
   if (currentScene == Scene::NONE) return;
   preScene = std::exchange(currentScene, Scene::NONE);
   targetScene = scene;
+  Engine::Get().ExpectScene(static_cast<int>(scene));
   gameUIManager->ResetCurrentIndicators();
   gameUIManager->HideUI();
   gameUIManager->FadeOut(Bind(this, &GameManager::LoadCurrentScene));
