@@ -1,5 +1,7 @@
 // What random play has run into, each in its shortest form.
 #include "RoughTest.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
 #include "game/battle/BattleManager.h"
 #include "support/TutorialPlayer.h"
 
@@ -51,6 +53,22 @@ TEST_F(MishapTest, AClockSetBackDoesNotHoldTheTutorialUp) {
   game->Skip(-86'400);
   game->Resume();
   pupil.PlayUntil({2, 0});
+}
+
+TEST_F(MishapTest, ABuildingLetGoBehindAQuestionDoesNotStrandTheTutorial) {
+  Launch({"TUTORIAL=true"});
+  TutorialPlayer pupil(*game);
+  pupil.Begin();
+  pupil.PlayUntil({0, 2});
+  game->Wait(2);
+  const Vec2 skip = game->Locate("SkipTutorial");
+  game->Press(game->Locate("Buildings/hq"));
+  for (const auto phase : {Touch::Phase::Began, Touch::Phase::Ended}) {
+    Input::Get().Report({1, phase, {skip.x, Engine::Get().ScreenSize().y - skip.y}});
+  }
+  game->Release();
+  Tap("ClickNo");
+  pupil.PlayUntil({1, 0});
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/graphics/Gpu.h"
 
-#include <span>
-
 #include <GLES2/gl2.h>
 #include <SDL_image.h>
 #include <fmt/format.h>

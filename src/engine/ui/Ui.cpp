@@ -209,7 +209,12 @@ void Ui::Move(Press& press, Vec2 position) {
 }
 
 void Ui::End(const Press& press) {
-  const bool clicks = press.CanClick() && Receiver(HitMap().At(press.event.position)) == press.pressed;
+  const Hit hit = HitMap().At(press.event.position);
+  const bool clicks = press.CanClick() && Receiver(hit) == press.pressed;
+  // A finger has also left a thing in the world when a screen has opened over it.
+  if (press.over && !press.onScreenCanvas && hit.onScreenCanvas) {
+    Send(press.pressed, &PointerHandler::OnPointerExit, press.event);
+  }
   Send(press.pressed, &PointerHandler::OnPointerUp, press.event);
   if (clicks) Send(press.pressed, &PointerHandler::OnPointerClick, press.event);
   if (press.IsDragging()) Send(press.draggable, &PointerHandler::OnEndDrag, press.event);
