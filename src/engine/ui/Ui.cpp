@@ -84,7 +84,50 @@ std::vector<const Text*> VisibleTexts() {
 
 int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
+bool IsPartOf(const SceneObject* object, const SceneObject& whole) {
+  while (object && object != &whole) object = object->Parent();
+  return object != nullptr;
+}
+
+// What a canvas object makes of the screen, in the order of painting.
+struct Painted {
+  const SceneObject* object;
+  Rect area;
+  bool hides;  // it shows something there, or stops presses there
+};
+
+std::vector<Painted> PaintedWidgets() {
+  std::vector<Painted> painted;
+  for (const Camera* camera : Graphics::Get().SortedCameras()) {
+    const Affine view = camera->ToScreen();
+    const auto collect = [&](const SceneObject& object, const Widgets& widgets, const Surroundings& around) {
+      const Rect area = Intersection(BoundsOf(view * object.ToWorld(), object.LocalRect()), around.clip);
+      const auto graphics = widgets.Drawn();
+      const bool hides = !IsEmpty(area) && std::any_of(graphics.begin(), graphics.end(), [&](const Graphic* graphic) {
+        return graphic->color.a * around.alpha > 0 || (graphic->raycastTarget && around.blocksRaycasts);
+      });
+      painted.push_back({&object, area, hides});
+    };
+    for (const Canvas* canvas : CanvasesOf(*camera)) WalkCanvas(*canvas, *camera, collect);
+  }
+  return painted;
+}
+
+// Some of it, by more than a hairline, and reaching over its edge: what lies within a control is drawn on it.
+bool HidesPart(const Rect& above, const Rect& below) {
+  const Rect shared = Intersection(above, below);
+  if (IsEmpty(shared) || shared.width <= 1 || shared.height <= 1) return false;
+  const Rect around = Rect::Between(below.Min() - Vec2{1, 1}, below.Max() + Vec2{1, 1});
+  return Intersection(above, around) != above;
+}
+
 }  // namespace
+
+struct Ui::Reached {
+  const SceneObject* receiver;
+  Rect area;
+  Control control;
+};
 
 // One finger, from down to up.
 struct Ui::Press {
@@ -138,9 +181,9 @@ bool Ui::Holds(int finger) const {
   });
 }
 
-std::vector<Ui::Control> Ui::Controls() const {
+std::vector<Ui::Reached> Ui::Reachable() const {
   const HitMap map;
-  std::vector<Control> controls;
+  std::vector<Reached> reached;
   std::set<const SceneObject*> listed;
   for (const auto& [object, area] : map.Candidates()) {
     const SceneObject* receiver = Receiver({object});
@@ -150,11 +193,17 @@ std::vector<Ui::Control> Ui::Controls() const {
     if (!point) continue;
 
     listed.insert(receiver);
-    Control& control = controls.emplace_back(Control{receiver->Path(), {}, *point});
+    Control& control = reached.emplace_back(Reached{receiver, area, {receiver->Path(), {}, *point}}).control;
     for (const PointerHandler* handler : handlers) {
       if (control.handler.empty()) control.handler = handler->HandlerName();
     }
   }
+  return reached;
+}
+
+std::vector<Ui::Control> Ui::Controls() const {
+  std::vector<Control> controls;
+  for (Reached& each : Reachable()) controls.push_back(std::move(each.control));
   return controls;
 }
 
@@ -170,6 +219,25 @@ std::vector<std::string> Ui::ClippedTexts() const {
     if (text->Overflows()) texts.push_back(text->Object().Path() + ": " + text->text);
   }
   return texts;
+}
+
+std::vector<std::string> Ui::CoveredControls() const {
+  const std::vector<Painted> painted = PaintedWidgets();
+  const Rect screen = Rect::Between({}, Engine::Get().ScreenSize());
+  std::vector<std::string> covered;
+  for (const Reached& each : Reachable()) {
+    const auto own = std::find_if(painted.begin(), painted.end(),
+                                  [&](const Painted& candidate) { return candidate.object == each.receiver; });
+    if (own == painted.end()) continue;
+    const Rect area = IsEmpty(own->area) ? each.area : own->area;
+    // A backdrop that closes a screen when tapped lies under everything on the screen.
+    if (area == screen) continue;
+    const auto above = std::find_if(std::next(own), painted.end(), [&](const Painted& candidate) {
+      return candidate.hides && !IsPartOf(candidate.object, *each.receiver) && HidesPart(candidate.area, area);
+    });
+    if (above != painted.end()) covered.push_back(each.control.path + " < " + above->object->Path());
+  }
+  return covered;
 }
 
 void Ui::Begin(const Touch& touch) {
