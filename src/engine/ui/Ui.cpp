@@ -89,11 +89,16 @@ bool IsPartOf(const SceneObject* object, const SceneObject& whole) {
   return object != nullptr;
 }
 
+Rect Around(const Rect& a, const Rect& b) {
+  return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                       {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
 // What a canvas object makes of the screen, in the order of painting.
 struct Painted {
   const SceneObject* object;
   Rect area;
-  bool hides;  // it shows something there, or stops presses there
+  Rect hiding;  // where it shows something, or stops presses
 };
 
 std::vector<Painted> PaintedWidgets() {
@@ -101,12 +106,16 @@ std::vector<Painted> PaintedWidgets() {
   for (const Camera* camera : Graphics::Get().SortedCameras()) {
     const Affine view = camera->ToScreen();
     const auto collect = [&](const SceneObject& object, const Widgets& widgets, const Surroundings& around) {
-      const Rect area = Intersection(BoundsOf(view * object.ToWorld(), object.LocalRect()), around.clip);
-      const auto graphics = widgets.Drawn();
-      const bool hides = !IsEmpty(area) && std::any_of(graphics.begin(), graphics.end(), [&](const Graphic* graphic) {
-        return graphic->color.a * around.alpha > 0 || (graphic->raycastTarget && around.blocksRaycasts);
-      });
-      painted.push_back({&object, area, hides});
+      const Affine toScreen = view * object.ToWorld();
+      const Rect area = Intersection(BoundsOf(toScreen, object.LocalRect()), around.clip);
+      Rect hiding;
+      for (const Graphic* graphic : widgets.Drawn()) {
+        const bool stops = graphic->raycastTarget && around.blocksRaycasts;
+        if (!stops && !(graphic->color.a * around.alpha > 0)) continue;
+        const Rect part = Intersection(BoundsOf(toScreen, stops ? object.LocalRect() : graphic->Shown()), around.clip);
+        if (!IsEmpty(part)) hiding = IsEmpty(hiding) ? part : Around(hiding, part);
+      }
+      painted.push_back({&object, area, hiding});
     };
     for (const Canvas* canvas : CanvasesOf(*camera)) WalkCanvas(*canvas, *camera, collect);
   }
@@ -233,7 +242,7 @@ std::vector<std::string> Ui::CoveredControls() const {
     // A backdrop that closes a screen when tapped lies under everything on the screen.
     if (area == screen) continue;
     const auto above = std::find_if(std::next(own), painted.end(), [&](const Painted& candidate) {
-      return candidate.hides && !IsPartOf(candidate.object, *each.receiver) && HidesPart(candidate.area, area);
+      return !IsPartOf(candidate.object, *each.receiver) && HidesPart(candidate.hiding, area);
     });
     if (above != painted.end()) covered.push_back(each.control.path + " < " + above->object->Path());
   }
