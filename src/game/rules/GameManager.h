@@ -496,6 +496,7 @@ class GameManager : public Singleton<GameManager> {
   DateTime currentDateTime;
   double setTime = 0;  // when `currentDateTime` arrived, in real time since the start
   bool isGetNetworkTime = false;
+  std::string checkInOfferedDay;  // the day on which the check-in last opened of its own accord, in this run
   double currentPlayTime = 0;
 
   // Battle

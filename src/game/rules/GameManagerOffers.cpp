@@ -167,13 +167,13 @@ void GameManager::UpdateDailyCheckCount() {
 void GameManager::CheckDailyCheck() {
   if (TutorialManager::Instance().isTutorial) return;
   UpdateDailyCheckCount();
-  if (IsRewardDailyCheck()) {
-    gameUIManager->UpdatePackagePopup();
-  } else if (IsOpen(kCheckInPopup)) {
-    PopupManager::Instance().UpdateAllPopup();
-  } else {
-    PopupManager::Instance().Open(kCheckInPopup);
-  }
+  if (IsRewardDailyCheck()) return gameUIManager->UpdatePackagePopup();
+  if (IsOpen(kCheckInPopup)) return PopupManager::Instance().UpdateAllPopup();
+  // Of its own accord once a day, and over nothing; its button opens it at any time.
+  const std::string today = Util::GetToday();
+  if (checkInOfferedDay == today || PopupManager::Instance().HasPopup()) return;
+  checkInOfferedDay = today;
+  PopupManager::Instance().Open(kCheckInPopup);
 }
 
 bool GameManager::IsRewardDailyCheck() const { return GetPlayerData().dailyCheckRewardLastDay == Util::GetToday(); }
