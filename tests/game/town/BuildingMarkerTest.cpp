@@ -165,6 +165,24 @@ TEST_F(BuildingMarkerTest, BoostersAreSpentOneAtATimeOrAsManyAsFit) {
   EXPECT_EQ(Saved(Type::SAWMILL).state, State::BUILDING);
 }
 
+TEST_F(BuildingMarkerTest, TheBoosterThatFinishesABuildIsTheOnlyThingItsTapReaches) {
+  Record().hasBuildingBooster = {{60, 1}};
+  Raise(Type::HQ, 2, 30);
+  TapBuilding(Type::HQ);
+  Tap("ClickBoosting");
+  const std::vector<Driver::Control> controls = game->Controls();
+  const auto row = std::ranges::find_if(controls, [](const Driver::Control& control) {
+    return control.handler == "ClickItem" && control.path.find("booster") != std::string::npos;
+  });
+  ASSERT_NE(row, controls.end());
+  game->Tap(row->point);
+  game->Wait(1);
+  EXPECT_LE(Saved(Type::HQ).finishTime, Util::CurrentTime());
+  EXPECT_TRUE(game->CanTap("Canvas/building")) << "its bubble says it is done";
+  EXPECT_FALSE(game->CanTap("ClickUpgrade")) << "the headquarters beneath has opened its menu";
+  EXPECT_EQ(Popups(), Names{});
+}
+
 TEST_F(BuildingMarkerTest, AFactoryOrderIsCollectedByATapOnceDue) {
   Record().hasResources = {{Resource::Type::FOOD, 900}, {Resource::Type::WOOD, 900}, {Resource::Type::IRON, 900}};
   const ObstacleModelData& model = *Rules().gameData->obstacleDatas.front();
