@@ -92,6 +92,19 @@ TEST_F(QuestTest, AChainCountsAsAWholeButOffersAndAnnouncesOneQuestAtATime) {
   EXPECT_EQ(Offered(BUILDING, 1), nullptr);
 }
 
+TEST_F(QuestTest, AnAnnouncementIsDrawnOverAnOpenScreen) {
+  EnterTownWith(TownAt(1));
+  Tap("ClickShopButton");
+  Quests().CheckQuest(BUILDING, 1, 3);
+  game->Wait(0.5);
+  const std::string title = Quests().GetQuestTitle(*Offered(BUILDING, 1));
+  const std::vector<std::string> texts = game->Texts();  // in the order of drawing
+  const auto announcement =
+      std::ranges::find_if(texts, [&](const auto& text) { return text.find(title) != text.npos; });
+  ASSERT_NE(announcement, texts.end());
+  EXPECT_EQ(announcement, texts.end() - 1) << "under the shop, after " << texts.back();
+}
+
 TEST_F(QuestTest, MainProgressFollowsTheRecord) {
   Json record = TownAt(3);
   record["buildingDatas"]["2"] = {{"state", 1}, {"level", 2}, {"finishTime", 4'000'000'000}};
