@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/graphics/Camera.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
@@ -103,6 +105,7 @@ TEST_F(QuestTest, AnAnnouncementIsDrawnOverAnOpenScreen) {
       std::ranges::find_if(texts, [&](const auto& text) { return text.find(title) != text.npos; });
   ASSERT_NE(announcement, texts.end());
   EXPECT_EQ(announcement, texts.end() - 1) << "under the shop, after " << texts.back();
+  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
 }
 
 TEST_F(QuestTest, MainProgressFollowsTheRecord) {
