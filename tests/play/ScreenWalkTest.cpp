@@ -31,6 +31,15 @@ class ScreenWalk : public BattleFixture, public testing::WithParamInterface<Shap
     EnterRichTown();
   }
 
+  // Only the result can be tapped, besides the pause button.
+  void LookAtResult(const std::string& where) {
+    Look(where);
+    for (const Driver::Control& control : InterfaceControls()) {
+      EXPECT_TRUE(control.path.find("result") != std::string::npos || control.handler == "ClickOption")
+          << where << ": " << control.path;
+    }
+  }
+
   void Look(const std::string& where) {
     game->Wait(0.7);
     const Json state = game->State();
@@ -105,12 +114,12 @@ TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
   StartQuietWave();
   Look("wave");
   Battle().ClearWave();
-  Look("won");
+  LookAtResult("won");
   Tap("onward/town");
   OpenLine();
   StartQuietWave();
   Battle().FailWave(true);
-  Look("lost");
+  LookAtResult("lost");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenWalk,
