@@ -496,7 +496,9 @@ class GameManager : public Singleton<GameManager> {
   DateTime currentDateTime;
   double setTime = 0;  // when `currentDateTime` arrived, in real time since the start
   bool isGetNetworkTime = false;
-  std::string checkInOfferedDay;  // the day on which the check-in last opened of its own accord, in this run
+  // The day on which the check-in last opened of its own accord, and for which record: a new one is offered it anew.
+  std::string checkInOfferedDay;
+  std::weak_ptr<const PlayerData> checkInOfferedTo;
   double currentPlayTime = 0;
 
   // Battle

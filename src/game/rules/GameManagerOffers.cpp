@@ -169,10 +169,12 @@ void GameManager::CheckDailyCheck() {
   UpdateDailyCheckCount();
   if (IsRewardDailyCheck()) return gameUIManager->UpdatePackagePopup();
   if (IsOpen(kCheckInPopup)) return PopupManager::Instance().UpdateAllPopup();
-  // Of its own accord once a day, and over nothing; its button opens it at any time.
+  // Of its own accord once a day, and over nothing but a screen on its way out; its button opens it at any time.
   const std::string today = Util::GetToday();
-  if (checkInOfferedDay == today || PopupManager::Instance().HasPopup()) return;
+  const bool offered = checkInOfferedDay == today && checkInOfferedTo.lock() == playerData;
+  if (offered || PopupManager::Instance().HasStayingPopup()) return;
   checkInOfferedDay = today;
+  checkInOfferedTo = playerData;
   PopupManager::Instance().Open(kCheckInPopup);
 }
 
