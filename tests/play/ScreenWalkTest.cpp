@@ -102,6 +102,20 @@ TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
     GoHome();
   }
 
+  // Each building's menu, among the bubbles of buildings whose work is done.
+  for (const auto& [type, building] : BuildingManager::Instance().buildingDatas) {
+    if (!building->obj) continue;
+    for (const auto& [other, saved] : Record().buildingDatas) {
+      saved->state = other == static_cast<int>(type) ? Building::State::COMPLETE : Building::State::BUILDING;
+      saved->finishTime = Util::CurrentTime() - 1;
+    }
+    BuildingManager::Instance().SetData(*Rules().gameData, Record());
+    game->Wait(0.5);
+    game->Tap(game->PointOf(building->obj->Position()));
+    Look(BuildingManager::Instance().GetName(type) + " among bubbles");
+    GoHome();
+  }
+
   OpenLine();
   Look("line");
   for (const char* cell : {"0_2", "3_2", "4_2", "6_2"}) {

@@ -72,6 +72,14 @@ void TownManager::CloseBuildingIndicator() {
   }
 }
 
+void TownManager::CloseBuildingIndicator(const BuildingObject& except) {
+  for (const auto& [type, building] : buildingObjects) {
+    if (!building || building == &except) continue;
+    building->CloseIndicator();
+    building->CloseNameIndicator();
+  }
+}
+
 // ---- Survivors
 
 void TownManager::UpdateCharacters() {

@@ -51,6 +51,8 @@ class TownManager : public Singleton<TownManager> {
   const Sprite* GetResourceSprite(Resource::Type type) const { return resourceSprites.ValueOr(type); }
   Color GetColor(Building::State state) const;
   void CloseBuildingIndicator();
+  // While one building's menu is open, the markers of the others step back; `UpdateBuildings` brings them back.
+  void CloseBuildingIndicator(const BuildingObject& except);
 
   // Brings the survivors' units in line with the roster, and adds any workers that are missing.
   void UpdateCharacters();

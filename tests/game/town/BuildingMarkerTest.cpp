@@ -27,6 +27,23 @@ TEST_F(BuildingMarkerTest, APressBesideAMarkerDismissesItAndBringsTheNameBack) {
   EXPECT_TRUE(game->Shows("Mine Lv.1"));
 }
 
+TEST_F(BuildingMarkerTest, AMenuStandsAloneAndTheOtherMarkersComeBackWhenItCloses) {
+  Raise(Type::FACTORY, 2, 0);
+  Raise(Type::FARM, 2, 600);
+  game->Wait(0.5);
+  ASSERT_TRUE(ShowsText("building_done"));
+  for (const char* menu : {"ClickUpgrade", "ClickBoosting"}) {
+    SCOPED_TRACE(menu);
+    TapBuilding(menu == std::string("ClickUpgrade") ? Type::HOSPITAL : Type::FARM);
+    ASSERT_TRUE(game->CanTap(menu));
+    EXPECT_FALSE(ShowsText("building_done")) << "under the menu of the building beside it";
+    EXPECT_FALSE(game->Shows(Buildings().GetName(Type::MINE)));
+    Tap("outside");
+    EXPECT_TRUE(ShowsText("building_done"));
+    EXPECT_TRUE(game->Shows(Buildings().GetName(Type::MINE)));
+  }
+}
+
 TEST_F(BuildingMarkerTest, TheLastLevelCannotBeUpgraded) {
   Stand(Type::FARM, Buildings().GetLevelList(Type::FARM).Count());
   TapBuilding(Type::FARM);
