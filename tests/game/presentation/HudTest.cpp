@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ZombieManager.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/RewardItem.h"
 #include "game/units/Character.h"
@@ -116,6 +117,14 @@ TEST_F(HudTest, ARepairWithoutKitsLeadsToTheShopAndOneWithAKitBackToTheLine) {
   game->Wait(3);
   EXPECT_EQ(GameManager::Instance().GetResource(Resource::Type::REPAIR_KIT), 0);
   EXPECT_EQ(Buttons(), (Names{"Battle", "Town"}));
+}
+
+TEST_F(HudTest, TheKitButtonsGoByTheNamesOfTheirKits) {
+  EnterTown();
+  StartWave();
+  for (const Resource::Type kit : {Resource::Type::HP_KIT, Resource::Type::MECHANIC_KIT}) {
+    EXPECT_TRUE(game->Shows(ResourceName(kit))) << ResourceName(kit);
+  }
 }
 
 TEST_F(HudTest, TheOptionButtonPausesAWaveAndOtherwiseOpensTheOptionsAlone) {
