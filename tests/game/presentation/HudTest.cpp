@@ -137,6 +137,7 @@ TEST_F(HudTest, TheOptionButtonPausesAWaveAndOtherwiseOpensTheOptionsAlone) {
   StartWave();
   Tap("ClickOption");
   EXPECT_EQ(Popups(), Names{"pause"});
+  EXPECT_TRUE(ShowsText("pause_warning_wave"));
 }
 
 TEST_F(HudTest, APauseDuringTheIntroIsNotPausedAgain) {
