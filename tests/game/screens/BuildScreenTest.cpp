@@ -130,6 +130,7 @@ TEST_F(ProductScreenTest, SurvivorsGoToWorkAndComeOffItByTaps) {
 }
 
 TEST_F(ProductScreenTest, ABatchNeedsASurvivorAndRunsForTheChosenTime) {
+  EXPECT_TRUE(ShowsText("select_character")) << "on the grey button";
   Tap("ClickProduce");
   EXPECT_TRUE(Hears(TextManager::Get("select_character")));
   TapCard("free", 0);
