@@ -71,6 +71,7 @@ TEST_F(HospitalScreenTest, TreatmentNeedsFoodOrAPack) {
 
 TEST_F(HospitalScreenTest, CoinsHealTheBedsAndTheQueueAtOnce) {
   OpenWithWounded({101, 102, 103});
+  EXPECT_TRUE(ShowsText("hospital_no_patient")) << "on the grey buttons";
   Tap("ClickCoinComplete");
   EXPECT_EQ(Popups(), Names{"hospital"}) << "no bed is taken";
   for (int i = 0; i < 3; ++i) Treat("HealTime");
