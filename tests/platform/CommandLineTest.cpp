@@ -13,14 +13,20 @@ namespace {
 
 class CommandLineTest : public DrivenTest {
  protected:
-  // The exit status, and all that the program printed. It runs in `scratch`, after `environment`.
+  CommandLineTest() {
+    for (const char* folder : kOwnFolders) std::filesystem::create_directory(scratch.Path() + "/" + folder);
+  }
+
+  // The exit status, and all that the program printed. It runs in `scratch`, after `environment`, with a home,
+  // a data folder and a temporary folder of its own there, so that no run can reach the player's.
   std::pair<int, std::string> Run(const std::string& program, const std::string& arguments,
                                   const std::string& script = "", const std::string& environment = "") {
     std::ofstream(scratch.Path() + "/script") << script;
     const auto path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
-    const int status = std::system(
-        fmt::format("cd '{}' && {} '{}' {} <script >output 2>&1", scratch.Path(), environment, path.string(), arguments)
-            .c_str());
+    const int status = std::system(fmt::format("cd '{0}' && HOME='{0}/home' XDG_DATA_HOME='{0}/data' TMPDIR='{0}/tmp' "
+                                               "{1} '{2}' {3} <script >output 2>&1",
+                                               scratch.Path(), environment, path.string(), arguments)
+                                       .c_str());
     std::string output;
     std::getline(std::ifstream(scratch.Path() + "/output"), output, '\0');
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
@@ -38,6 +44,7 @@ class CommandLineTest : public DrivenTest {
     return answers;
   }
 
+  static constexpr const char* kOwnFolders[] = {"home", "data", "tmp"};
   const TemporaryFolder scratch;
 
   const std::string here = "--data-dir " + dataFolder.Path();
@@ -79,14 +86,11 @@ TEST_F(CommandLineTest, TheGameRefusesABadSettingBeforeItOpensAWindow) {
 }
 
 TEST_F(CommandLineTest, TheDriverPlaysInAFolderOfItsOwnAndRemovesIt) {
-  for (const char* folder : {"home", "data", "tmp"}) std::filesystem::create_directory(scratch.Path() + "/" + folder);
-  const std::string player = fmt::format("HOME={0}/home XDG_DATA_HOME={0}/data TMPDIR={0}/tmp", scratch.Path());
-  const auto [status, output] = Run("vosk-drive", "--set TUTORIAL=false", "town\nstate\n", player);
+  const auto [status, output] = Drive("--set TUTORIAL=false", "town\nstate\n");
   EXPECT_EQ(status, 0) << output;
   EXPECT_THAT(output, testing::HasSubstr(R"("scene":"TOWN")"));
-  for (const char* folder : {"home", "data", "tmp"}) {
+  for (const char* folder : kOwnFolders)
     EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() + "/" + folder)) << folder;
-  }
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndFailsIfOneDid) {
