@@ -13,8 +13,9 @@ std::optional<int> Options::Parse(int argc, char** argv, bool forDriver) {
                name);
   app.set_version_flag("--version", std::string("Vosk ") + DesktopDevice::Version());
   const auto named = [](const std::string& folder) { return folder.empty() ? "a folder must be named" : ""; };
-  app.add_option("--data-dir", dataFolder,
-                 forDriver ? "Where the save is kept; a new folder without it" : "Where the save is kept")
+  app.add_option(
+         "--data-dir", dataFolder,
+         forDriver ? "Where the save is kept; by default a new one, removed at the end" : "Where the save is kept")
       ->type_name("DIR")
       ->check(named);
   app.add_option("--set", settings, "Override a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
