@@ -76,6 +76,12 @@ class ScreenWalk : public BattleFixture, public testing::WithParamInterface<Shap
 
 TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
   Look("town");
+  // The offer's badge beside the headquarters' countdown.
+  Rules().OpenBeginnerPackage();
+  Record().buildingDatas.at(static_cast<int>(Building::Type::HQ))->state = Building::State::BUILDING;
+  Record().buildingDatas.at(static_cast<int>(Building::Type::HQ))->finishTime = Util::CurrentTime() + 3600;
+  BuildingManager::Instance().SetData(*Rules().gameData, Record());
+  Look("town with an offer");
   // The battle and the line have a walk of their own.
   const std::set<std::string> elsewhere = {"ClickBattle"};
   for (const Driver::Control& control : InterfaceControls()) {
