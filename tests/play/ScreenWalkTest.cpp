@@ -10,6 +10,7 @@
 #include "game/presentation/PopupManager.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
+#include "support/TripPilot.h"
 
 namespace vosk {
 namespace {
@@ -140,6 +141,13 @@ TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
   StartQuietWave();
   Battle().FailWave(true);
   LookAtResult("lost");
+  Tap("onward/town");
+
+  // A trip, as it is played.
+  TripPilot(*game).SetOut(1, {101, 102});
+  Look("trip");
+  TripPilot(*game).Play(8);
+  Look("trip under way");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenWalk,
