@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/ObstacleManager.h"
 #include "game/foundation/TextManager.h"
+#include "game/foundation/Util.h"
 #include "game/presentation/UI2DSpriteAnimation.h"
 #include "game/rules/GameManager.h"
 #include "game/screens/PopupPackage.h"
@@ -17,6 +18,23 @@ COMPONENT(RewardItem, ListRow) {
   SETTINGS(rewardAni, rewardImage, coinAni, amountText, boxObj, saleText, characterItemScale, resourceSizes);
 }
 COMPONENT(RewardItemList, ListBase) {}
+
+List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards) {
+  List<RewardItemData> totals;
+  for (const RewardItemData& reward : rewards) {
+    const auto same = std::ranges::find_if(totals, [&](const RewardItemData& total) {
+      return total.type == reward.type && total.id == reward.id && total.level == reward.level;
+    });
+    if (same == totals.end()) {
+      totals.push_back(reward);
+    } else {
+      same->amount = Util::SaturatingAdd(same->amount, reward.amount);
+      same->active = same->active || reward.active;
+    }
+  }
+  totals.RemoveIf([](const RewardItemData& total) { return total.amount <= 0; });
+  return totals;
+}
 
 void RewardItem::SetData(const Data& reward) {
   if (reward.type != Type::NONE) {

@@ -204,6 +204,33 @@ TEST_F(HudTest, AFailedTripShowsNoStarsAndOnlyItsCoins) {
   EXPECT_FALSE(Hud().exploreResultStarObjs[0]->ActiveSelf());
 }
 
+TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotalAndNoneOfNothing) {
+  EnterTown();
+  const auto cards = [] {
+    Names shown;
+    for (const auto& card : Hud().exploreRewardItemList->Object().GetComponentsInChildren<RewardItem>()) {
+      shown.push_back(card->amountText->text);
+    }
+    return shown;
+  };
+  for (const int coins : {60, 180, 60, 60}) Hud().GetRewardItems(RewardType::COIN, 0, 0, coins);
+  for (const int level : {1, 1, 2, 1}) Hud().GetRewardItems(RewardType::CHARACTER_ITEM, 1, level, 1);
+  for (int coin = 0; coin < 7; ++coin) Hud().ChargeCoin();
+  Hud().ShowExploreResult(true);
+  EXPECT_EQ(cards(), (Names{"367", "3", "1"}));
+  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 9) << "the analytics count what was found";
+
+  Hud().exploreResultObj->SetActive(false);
+  Hud().ExploreStart();
+  Hud().GetRewardItems(RewardType::COIN, 0, 0, 60);
+  Hud().ShowExploreResult(false);
+  EXPECT_EQ(cards(), Names{});
+  Hud().exploreResultObj->SetActive(false);
+  Hud().ExploreStart();
+  Hud().ShowExploreResult(true);
+  EXPECT_EQ(cards(), Names{});
+}
+
 TEST_F(HudTest, OnlyTheStarsThatWereWonSpringUpAndChime) {
   EnterTown();
   for (const bool clear : {false, true}) {
