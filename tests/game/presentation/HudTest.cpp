@@ -204,6 +204,22 @@ TEST_F(HudTest, AFailedTripShowsNoStarsAndOnlyItsCoins) {
   EXPECT_FALSE(Hud().exploreResultStarObjs[0]->ActiveSelf());
 }
 
+TEST_F(HudTest, TheTripClockSaysForHowManyStarsItRunsAndWhenOneIsLost) {
+  EnterTown();
+  const auto says = [this](const std::string& text) { return game->Shows(text); };
+  Hud().exploreCheckPointObj->SetActive(true);
+  Hud().SetExploreRemainTime(90, 3);
+  Hud().SetExploreRemainTime(0, 3);
+  EXPECT_TRUE(says(TextManager::Format("trip_clock_for", 3)));
+  EXPECT_FALSE(says(TextManager::Format("trip_clock_missed", 3, 2)));
+
+  Hud().SetExploreRemainTime(44, 2);
+  EXPECT_TRUE(says(TextManager::Format("trip_clock_for", 2)));
+  EXPECT_TRUE(says(TextManager::Format("trip_clock_missed", 3, 2))) << "the clock went back up";
+  Hud().SetExploreRemainTime(0, 1);
+  EXPECT_TRUE(says(TextManager::Get("trip_clock_over")));
+}
+
 TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotalAndNoneOfNothing) {
   EnterTown();
   const auto cards = [] {
