@@ -81,6 +81,7 @@ class GameUIManager : public Component {
   void PutIndicator(Indicator* indicator);
   // Pools every marker without its `Close`.
   void ResetCurrentIndicators();
+  void UpdateIndicatorTexts();
 
   // Shows a spend; nothing is taken.
   void UseResource(Resource::Type type, int use, SceneObject* target, Camera* targetCamera);

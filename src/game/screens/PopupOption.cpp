@@ -83,8 +83,6 @@ void PopupOption::ClickLocaleEN() { ChooseLocale(Locale::EN); }
 void PopupOption::ChooseLocale(Locale locale) {
   Preferences::Get().SetInt(PrefsKey::LOCALE, locale == Locale::KOR ? 1 : 0);
   TextManager::Instance().ChangeLocale(locale);
-  // For their name tags.
-  BuildingManager::Instance().UpdateBuildings();
   CloseSelectLocale();
 }
 
