@@ -37,6 +37,7 @@ List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards) {
 }
 
 void RewardItem::SetData(const Data& reward) {
+  ListItem::SetData(reward);
   if (reward.type != Type::NONE) {
     ShowPicture(reward);
     amountText->text = AmountOf(reward);
