@@ -306,8 +306,11 @@ Routine ExploreManager::GetInTruck() {
   }
 
   state = State::CLEARED;
-  map->GetInTruckComplete();
-  RewardItems();
+  // The clear and all that the trip found are saved together: a kill must not keep the one without the other.
+  GameManager::Instance().SaveOnce([this] {
+    map->GetInTruckComplete();
+    RewardItems();
+  });
   ReportEnd(true);
 }
 

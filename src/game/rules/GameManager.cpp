@@ -205,7 +205,20 @@ void GameManager::UpdateHud() const {
 }
 
 void GameManager::SaveGame() {
-  if (!TutorialManager::Instance().SavesWithNextStep()) SaveNow();
+  if (heldSaves == 0 && !TutorialManager::Instance().SavesWithNextStep()) SaveNow();
+}
+
+void GameManager::SaveOnce(const Action& change) {
+  ++heldSaves;
+  try {
+    change();
+  } catch (...) {
+    // What a failure cut short is left for a later save, which is no worse than saving it here.
+    --heldSaves;
+    throw;
+  }
+  --heldSaves;
+  SaveGame();
 }
 
 void GameManager::SaveNow() {
