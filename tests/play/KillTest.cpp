@@ -19,6 +19,7 @@
 #include "game/explore/ExploreMap.h"
 #include "game/presentation/PopupManager.h"
 #include "game/screens/PopupPackage.h"
+#include "game/town/BuildingManager.h"
 #include "game/units/Character.h"
 #include "platform/Platform.h"
 #include "platform/desktop/SqlitePreferences.h"
@@ -282,6 +283,22 @@ TEST_F(RewardKillTest, AVideosCoinsAreSavedWithTheViewThatPaidForThem) {
   const auto folders = KillWhileTaking([&] { Rules().SetCoinRewardAdTime(Util::CurrentTime()); });
   ExpectAllOrNothing(folders, [](const PlayerData& saved) { return saved.coinRewardAdCount == 1; },
                      {{RewardType::COIN, 0, 0, coins}});
+}
+
+TEST_F(RewardKillTest, AnOrderIsCollectedInTheSaveThatHoldsWhatItMade) {
+  Launch();
+  const TimeStamp now = Util::CurrentTime();
+  Json record = TownAt(3);
+  record["buildingDatas"]["2"].update(
+      {{"state", Building::State::PRODUCING}, {"startTime", now - 600}, {"finishTime", now - 1}, {"amount", 30}});
+  StandInTown(record);
+
+  // The product flies to its counter, and a kill may come before it lands.
+  const auto folders = KillWhileTaking(
+      [&] { BuildingManager::Instance().CoinComplete(*BuildingManager::Instance().GetData(Building::Type::FARM)); });
+  ExpectAllOrNothing(
+      folders, [](const PlayerData& saved) { return saved.buildingDatas.at(2)->state != Building::State::PRODUCING; },
+      {{RewardType::RESOURCE, static_cast<int>(Resource::Type::FOOD), 0, 30}});
 }
 
 TEST_F(RewardKillTest, ATripsClearIsSavedWithAllThatItFound) {

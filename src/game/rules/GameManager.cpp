@@ -213,7 +213,7 @@ void GameManager::SaveOnce(const Action& change) {
   try {
     change();
   } catch (...) {
-    // What a failure cut short is left for a later save, which is no worse than saving it here.
+    // A change that failed half-way is not saved here: the next save takes whatever it left.
     --heldSaves;
     throw;
   }
