@@ -22,6 +22,17 @@ namespace {
 constexpr int kErrorRuleLength = 56;
 constexpr int kMaxResourceFrames = 10;
 
+// The newest whole entries that fit, or else the end of the newest, from the start of a character.
+std::string Newest(std::string log, std::size_t limit) {
+  if (log.size() <= limit) return log;
+  const std::size_t from = log.size() - limit;
+  std::size_t cut = log.find("\n" + std::string(kErrorRuleLength, '-'), from);
+  if (cut == std::string::npos) {
+    for (cut = from; (static_cast<unsigned char>(log[cut]) & 0xC0) == 0x80;) ++cut;
+  }
+  return log.erase(0, cut);
+}
+
 std::optional<std::string> RemoteSetting(const std::string& key) {
   const auto& values = Platform::Get().remoteSettings->Values();
   const auto found = values.find(key);
@@ -94,8 +105,9 @@ void GameManager::NextScreenColor() {
 void GameManager::HandleLog(const std::string& message, const std::string& stack, LogKind kind) {
   if (kind != LogKind::Error) return;
   Preferences& preferences = Preferences::Get();
-  preferences.SetString(PrefsKey::ERROR_LOG, fmt::format("{}\n{}{}\n{}", preferences.GetString(PrefsKey::ERROR_LOG),
-                                                         std::string(kErrorRuleLength, '-'), message, stack));
+  const std::string log = fmt::format("{}\n{}{}\n{}", preferences.GetString(PrefsKey::ERROR_LOG),
+                                      std::string(kErrorRuleLength, '-'), message, stack);
+  preferences.SetString(PrefsKey::ERROR_LOG, Newest(log, errorLogLimit));
 }
 
 void GameManager::RemoteSettingsUpdated() {

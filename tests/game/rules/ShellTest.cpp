@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -143,6 +145,24 @@ TEST_F(ShellTest, OnlyANewerVersionSendsThePlayerToTheStore) {
   Publish({{"ClientID", "ours"}});
   Publish({});
   EXPECT_EQ(GPManager::Instance().clientId, "ours");
+}
+
+TEST_F(ShellTest, TheErrorLogKeepsItsNewestEntriesWithinABound) {
+  EnterTown();
+  const std::string rule = "\n" + std::string(56, '-');
+  const auto log = [] { return Preferences::Get().GetString("ERROR_LOG"); };
+  for (int i = 0; i < 500; ++i) Log::Error(fmt::format("cannot write preferences.db ({})", i), "at a save");
+  EXPECT_LE(log().size(), GameManager::errorLogLimit);
+  EXPECT_GT(log().size(), GameManager::errorLogLimit * 3 / 4);
+  EXPECT_TRUE(log().starts_with(rule + "cannot write")) << log().substr(0, 80);
+  EXPECT_TRUE(log().ends_with("(499)\nat a save"));
+
+  // An entry beyond the bound by itself keeps its end, and cuts no character in two.
+  std::string huge;
+  while (huge.size() <= GameManager::errorLogLimit) huge += "줄";
+  Log::Error(huge, "end");
+  Log::TakeErrors();
+  EXPECT_EQ(log(), huge.substr(huge.size() - (GameManager::errorLogLimit - 4) / 3 * 3) + "\nend");
 }
 
 TEST_F(ShellTest, ABugReportCarriesTheErrorsAndThePlainRecord) {
