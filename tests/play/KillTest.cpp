@@ -301,6 +301,24 @@ TEST_F(RewardKillTest, AnOrderIsCollectedInTheSaveThatHoldsWhatItMade) {
       {{RewardType::RESOURCE, static_cast<int>(Resource::Type::FOOD), 0, 30}});
 }
 
+TEST_F(RewardKillTest, AnAutomaticTripIsSavedWithItsTicketAndAllThatItFound) {
+  Json record = TownAt(3);
+  record.update({{"clearExplores", {1}}, {"clearExploreTimes", {{"1", 1}}}});
+  record["hasResources"] = {{"FOOD", 500}, {"AUTO_TICKET", 2}};
+  StandInTown(record);
+  // Every find is wood, and each saves.
+  Rules().GetExplorePointData(1)->dropItems = {{1, CheckPointType::RESOURCE, "2", 10, 100}};
+  List<RewardItemData> finds = ExploreDrop::GetAutoReward(*Rules().GetExplorePointData(1));
+  ASSERT_GE(finds.Count(), 2);
+  Tap("ClickExplore");
+
+  const auto folders = KillWhileTaking([&] { Tap("ClickAutoExplore"); });
+  finds.push_back({RewardType::RESOURCE, static_cast<int>(Resource::Type::AUTO_TICKET), 0, -1});
+  ExpectAllOrNothing(
+      folders, [](const PlayerData& saved) { return saved.hasResources.ValueOr(Resource::Type::AUTO_TICKET) == 1; },
+      finds);
+}
+
 TEST_F(RewardKillTest, ATripsClearIsSavedWithAllThatItFound) {
   Json record = TownAt(3);
   // With the rescue in the roster, every box holds an item, whose grant saves.

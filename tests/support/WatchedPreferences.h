@@ -27,6 +27,7 @@ class WatchedPreferences final : public Preferences {
   void SetString(const std::string& key, const std::string& value) override {
     Tell(&Preferences::SetString, key, value);
   }
+  void CopyKey(const std::string& from, const std::string& to) override { Tell(&Preferences::CopyKey, from, to); }
   void DeleteKey(const std::string& key) override { Tell(&Preferences::DeleteKey, key); }
   void DeleteAll() override { Tell(&Preferences::DeleteAll); }
   void Save() override { stored->Save(); }
