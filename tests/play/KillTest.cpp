@@ -181,7 +181,7 @@ class RewardKillTest : public RoughTest {
     }
   }
 
-  // A town at that level, whose record is saved so, with its popups closed.
+  // Into the town with this record as its save, rich and on today's day, with the greeting popups closed.
   void StandInTown(Json record) {
     Launch();
     record.update({{"coin", 100000}, {"updateDay", Util::GetToday()}, {"shopUpdateDay", Util::GetToday()}});
