@@ -320,10 +320,8 @@ TEST_F(RewardKillTest, AnAutomaticTripIsSavedWithItsTicketAndAllThatItFound) {
 }
 
 TEST_F(RewardKillTest, ATripsClearIsSavedWithAllThatItFound) {
-  Json record = TownAt(3);
-  // With the rescue in the roster, every box holds an item, whose grant saves.
-  record["characterDatas"]["105"] = {{"id", 105}, {"level", 0}};
-  StandInTown(record);
+  StandInTown(TownAt(3));
+  // Every box holds an item, whose grant saves, but the last, which holds a survivor to rescue.
   Rules().GetExplorePointData(1)->dropItems = {{1, CheckPointType::CHARACTER_ITEM, "1_1", 1, 100}};
   TripPilot(*game).SetOut(1, {101, 102});
   for (const auto& unit : ExploreManager::Instance().Map().Object().GetComponentsInChildren<Character>(true)) {
@@ -331,14 +329,21 @@ TEST_F(RewardKillTest, ATripsClearIsSavedWithAllThatItFound) {
   }
   game->Wait(1);
   List<RewardItemData> finds;
-  for (const auto& point : FindComponents<ExploreCheckPoint>())
+  for (const auto& point : FindComponents<ExploreCheckPoint>()) {
     finds.push_back(ExploreDrop::GetRewardItemData(point->GetData()));
-  ASSERT_EQ(finds.Count(), 4);
+  }
+  ASSERT_EQ(finds.back().type, RewardType::CHARACTER);
 
   const auto folders = KillWhileTaking([&] {
     TripPilot(*game).Play();
     game->WaitUntil([] { return ExploreManager::Instance().GetState() == ExploreManager::State::CLEARED; });
   });
+  for (const auto& folder : folders) {
+    const SqlitePreferences saved(folder->Path() + "/preferences.db");
+    const auto record = SaveManager::Decode(saved.GetString(PrefsKey::PLAYERDATA, {}));
+    EXPECT_TRUE(!saved.HasKey(PrefsKey::CHARACTER_RESCUE) || record->characterDatas.contains(finds.back().id))
+        << "the town would greet a survivor who is not there";
+  }
   ExpectAllOrNothing(
       folders, [](const PlayerData& saved) { return saved.clearExplores.Contains(1); }, finds);
 }
