@@ -19,6 +19,7 @@ COMPONENT(RewardItem, ListRow) {
 COMPONENT(RewardItemList, ListBase) {}
 
 void RewardItem::SetData(const Data& reward) {
+  ListItem::SetData(reward);
   if (reward.type != Type::NONE) {
     ShowPicture(reward);
     amountText->text = AmountOf(reward);

@@ -86,10 +86,8 @@ void PopupOption::ClickPush() {
   UpdatePopup();
 }
 
-void PopupOption::ClickSave() {
-  Close();
-  GPManager::Instance().ShowSaveGame();
-}
+// The chooser lies over the options, so that its Cancel comes back to them, as the sign-in's does.
+void PopupOption::ClickSave() { GPManager::Instance().ShowSaveGame(); }
 
 void PopupOption::ClickCredits() { PopupManager::Instance().Open("credits"); }
 

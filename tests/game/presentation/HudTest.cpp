@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ZombieManager.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/RewardItem.h"
 #include "game/units/Character.h"
@@ -118,6 +119,14 @@ TEST_F(HudTest, ARepairWithoutKitsLeadsToTheShopAndOneWithAKitBackToTheLine) {
   EXPECT_EQ(Buttons(), (Names{"Battle", "Town"}));
 }
 
+TEST_F(HudTest, TheKitButtonsGoByTheNamesOfTheirKits) {
+  EnterTown();
+  StartWave();
+  for (const Resource::Type kit : {Resource::Type::HP_KIT, Resource::Type::MECHANIC_KIT}) {
+    EXPECT_TRUE(game->Shows(ResourceName(kit))) << ResourceName(kit);
+  }
+}
+
 TEST_F(HudTest, TheOptionButtonPausesAWaveAndOtherwiseOpensTheOptionsAlone) {
   EnterTown();
   PopupStack().Message("in the way");
@@ -128,6 +137,7 @@ TEST_F(HudTest, TheOptionButtonPausesAWaveAndOtherwiseOpensTheOptionsAlone) {
   StartWave();
   Tap("ClickOption");
   EXPECT_EQ(Popups(), Names{"pause"});
+  EXPECT_TRUE(ShowsText("pause_warning_wave"));
 }
 
 TEST_F(HudTest, APauseDuringTheIntroIsNotPausedAgain) {

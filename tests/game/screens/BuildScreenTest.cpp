@@ -78,6 +78,7 @@ TEST_F(BuildScreenTest, EachScreenLeadsToItsUpgradeOrSaysWhyNot) {
     c.underWay ? Raise(c.type, c.level, 500) : Stand(c.type, c.level);
     OpenScreen(c.type);
     EXPECT_TRUE(game->Shows(Util::Format("{0} Lv.{1}", Buildings().GetName(c.type), c.level - c.underWay)));
+    if (!c.refusal.empty()) EXPECT_TRUE(game->Shows(c.refusal)) << "on the grey button, before the tap";
     Tap("ClickUpgrade");
     if (c.refusal.empty()) {
       EXPECT_EQ(Popups(), Names{"building"});
@@ -129,6 +130,7 @@ TEST_F(ProductScreenTest, SurvivorsGoToWorkAndComeOffItByTaps) {
 }
 
 TEST_F(ProductScreenTest, ABatchNeedsASurvivorAndRunsForTheChosenTime) {
+  EXPECT_TRUE(ShowsText("select_character")) << "on the grey button";
   Tap("ClickProduce");
   EXPECT_TRUE(Hears(TextManager::Get("select_character")));
   TapCard("free", 0);
