@@ -85,6 +85,9 @@ class GameManager : public Singleton<GameManager> {
   void OnEscapeKey();
 
   void SaveGame();
+  // Runs `change` and then saves once: the saves that it asks for wait until it is over, so that a kill finds all
+  // that an operation gave and took, or none of it.
+  void SaveOnce(const Action& change);
   void UpdatePlayTime();
   // Whole seconds since it was last asked.
   std::int64_t GetPlayTime();
@@ -498,6 +501,10 @@ class GameManager : public Singleton<GameManager> {
   double setTime = 0;  // when `currentDateTime` arrived, in real time since the start
   bool isGetNetworkTime = false;
   double currentPlayTime = 0;
+  int heldSaves = 0;  // by `SaveOnce`, which may be nested
+
+  // Shop: the goods of an offer that has been paid for.
+  void Deliver(const ShopItemData& data);
 
   // Battle
   int currentCoinDropRate = 0;
