@@ -104,6 +104,7 @@ TEST_P(CampaignTest, DISABLED_TheWholeGameTakesOneToThreeMonthsAndNeverStandsSti
   Say(fmt::format(
       "seed {}: {} days, at most {} without progress; peak memory {} MB; the town runs at {:.0f} times real time",
       GetParam(), player.daysPlayed, longestStandstill, PeakMegabytes(), TownSpeed()));
+  Say(fmt::format("seed {}: {}", GetParam(), player.BattleReport(5, 15)));
   EXPECT_TRUE(Progress::Now() == end);
   EXPECT_GE(player.daysPlayed, kShortestCampaign);
   EXPECT_LE(longestStandstill, kLongestStandstill);
