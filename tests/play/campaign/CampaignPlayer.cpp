@@ -122,8 +122,8 @@ std::string CampaignPlayer::Report() const {
 std::string CampaignPlayer::BattleReport(int first, int last) const {
   std::string counts;
   for (int wave = first; wave <= last; ++wave) counts += fmt::format(" {}", tries.ValueOr(wave));
-  return fmt::format("tries at waves {} to {}:{}; the longest battle {} s, at wave {}", first, last, counts, longestWave,
-                     longestWaveNumber);
+  return fmt::format("tries at waves {} to {}:{}; the longest battle {} s, at wave {}", first, last, counts,
+                     longestWave, longestWaveNumber);
 }
 
 }  // namespace vosk::campaign
