@@ -205,13 +205,20 @@ void GameManager::UpdateHud() const {
 }
 
 void GameManager::SaveGame() {
-  if (!TutorialManager::Instance().SavesWithNextStep()) SaveNow();
+  if (TutorialManager::Instance().SavesWithNextStep()) return;
+  SaveNow();
+  TellOfTheSave();
 }
 
 void GameManager::SaveNow() {
   if (!MaySave()) return;
   UpdatePlayTime();
   SaveManager::Instance().SaveData(*playerData);
+}
+
+void GameManager::TellOfTheSave() {
+  if (currentScene != Scene::TOWN && currentScene != Scene::EXPLORE) return;
+  for (const std::string& notice : SaveManager::Instance().TakeNotices()) PopupManager::Instance().Message(notice);
 }
 
 void GameManager::UpdatePlayTime() {
@@ -254,9 +261,7 @@ void GameManager::LoadSceneComplete() {
   SoundManager::Instance().PlayCurrentSceneBGM();
   gameUIManager->ShowUI(GameUIManager::UIPosition::TOP, true);
   QuestManager::Instance().Alert();
-  if (SaveManager::Instance().TakeUnreadableNotice()) {
-    PopupManager::Instance().Message(TextManager::Get("unreadable_save"));
-  }
+  TellOfTheSave();
 }
 
 void GameManager::OnEscapeKey() {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 
@@ -20,6 +21,17 @@ constexpr const char* kSetUp =
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+// SQLite names a full disk and a read-only file itself; behind a failure to read or write, the system's error may.
+Preferences::Failure Why(int result, int error) {
+  using enum Preferences::Failure;
+  if (result != SQLITE_IOERR && result != SQLITE_CANTOPEN) error = 0;
+  if (result == SQLITE_FULL || error == ENOSPC || error == EDQUOT) return FULL;
+  if (result == SQLITE_READONLY || result == SQLITE_PERM || error == EROFS || error == EACCES || error == EPERM) {
+    return READ_ONLY;
+  }
+  return result == SQLITE_IOERR || result == SQLITE_CANTOPEN ? DISK_ERROR : REFUSED;
 }
 
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -94,6 +106,7 @@ void SqlitePreferences::MoveAside() {
   std::error_code noLog;
   std::filesystem::rename(file + "-wal", aside + "-wal", noLog);
   Platform::Report(fmt::format("{} was damaged; it is kept as {}", file, aside));
+  keptAside = aside;
 }
 
 void SqlitePreferences::Set(const std::string& key, Value value) {
@@ -120,6 +133,7 @@ void SqlitePreferences::Save() {
     if (result != SQLITE_DONE) failure = result;
     return result == SQLITE_DONE;
   });
+  unstored = failure == SQLITE_OK ? Failure::NONE : Why(failure & 0xff, sqlite3_system_errno(database.get()));
   if (failure != SQLITE_OK) Platform::Report(fmt::format("cannot write {}: {}", file, sqlite3_errstr(failure)));
 }
 

@@ -33,6 +33,8 @@ class SqlitePreferences final : public Preferences {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   void Save() override;
+  Failure Unstored() const override { return unstored; }
+  std::string KeptAside() const override { return keptAside; }
 
  private:
   using Value = std::variant<int, float, std::string>;
@@ -63,6 +65,8 @@ class SqlitePreferences final : public Preferences {
   Statement erase;
   std::map<std::string, Value> values;
   std::set<std::string> unsaved;
+  Failure unstored = Failure::NONE;
+  std::string keptAside;
 };
 
 }  // namespace vosk
