@@ -56,7 +56,9 @@ List<std::string> SaveManager::TakeNotices() {
   List<std::string> notices;
   const std::string damaged = Preferences::Get().KeptAside();
   if (!damaged.empty() && !std::exchange(toldOfDamage, true)) {
-    notices.push_back(TextManager::Format("damaged_preferences", damaged));
+    // Apart, so that a long folder leaves the words large enough to read.
+    const std::size_t name = damaged.rfind('/') + 1;
+    notices.push_back(TextManager::Format("damaged_preferences", damaged.substr(0, name), damaged.substr(name)));
   }
   if (std::exchange(unreadableNotice, false)) notices.push_back(TextManager::Get("unreadable_save"));
   if (unstored != Preferences::Failure::NONE && !std::exchange(toldUnstored, true)) {

@@ -153,12 +153,12 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePlayerToldWhere) {
   std::ofstream(PreferencesFile()) << "not a database";
   Launch();
   Tap("ClickTitle");
-  EXPECT_TRUE(Says("damaged_preferences", ""));
-  EXPECT_TRUE(game->Shows(PreferencesFile() + ".damaged"));
+  EXPECT_TRUE(Says("damaged_preferences", "", ""));
+  EXPECT_TRUE(game->Shows(dataFolder.Path() + "/") && game->Shows("preferences.db.damaged"));
   Tap("Close");
   Launch();
   Tap("ClickTitle");
-  EXPECT_FALSE(Says("damaged_preferences", ""));
+  EXPECT_FALSE(Says("damaged_preferences", "", ""));
 }
 
 // The player is told once why, the game plays on, the last good save stays whole, and the first write that works
