@@ -50,13 +50,18 @@ SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
     MoveAside();
     result = Open();
   }
+  // Play goes on from what the file holds; the player is told at the first change, and each change tries again.
+  if (result == SQLITE_READONLY) {
+    result = Load();
+    readOnly = true;
+  }
   if (result == SQLITE_BUSY) throw std::runtime_error(file + " is in use: the game is already running");
   if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot write {}: {}", file, sqlite3_errstr(result)));
 }
 
 SqlitePreferences::~SqlitePreferences() { Save(); }
 
-int SqlitePreferences::Open() {
+int SqlitePreferences::Open(bool load) {
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   database.reset(opened);
@@ -64,7 +69,7 @@ int SqlitePreferences::Open() {
   if (result == SQLITE_OK) result = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
   if (result == SQLITE_OK) result = Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", put);
   if (result == SQLITE_OK) result = Prepare("DELETE FROM preferences WHERE key = ?", erase);
-  return result == SQLITE_OK ? Load() : result;
+  return result == SQLITE_OK && load ? Load() : result;
 }
 
 int SqlitePreferences::Prepare(const char* sql, Statement& statement) {
@@ -128,12 +133,20 @@ void SqlitePreferences::DeleteAll() {
 
 void SqlitePreferences::Save() {
   int failure = SQLITE_OK;
-  std::erase_if(unsaved, [&](const std::string& key) {
-    const int result = Store(key);
-    if (result != SQLITE_DONE) failure = result;
-    return result == SQLITE_DONE;
-  });
-  unstored = failure == SQLITE_OK ? Failure::NONE : Why(failure & 0xff, sqlite3_system_errno(database.get()));
+  if (readOnly && !unsaved.empty()) {
+    // The file may have been made writable since.
+    failure = Open(false);
+    readOnly = failure != SQLITE_OK;
+  }
+  if (!readOnly) {
+    std::erase_if(unsaved, [&](const std::string& key) {
+      const int result = Store(key);
+      if (result != SQLITE_DONE) failure = result;
+      return result == SQLITE_DONE;
+    });
+  }
+  const int error = database ? sqlite3_system_errno(database.get()) : 0;
+  unstored = failure == SQLITE_OK ? Failure::NONE : Why(failure & 0xff, error);
   if (failure != SQLITE_OK) Platform::Report(fmt::format("cannot write {}: {}", file, sqlite3_errstr(failure)));
 }
 
