@@ -1,6 +1,7 @@
 // Saves that no play could have led to. SaveTest has those that cannot be read at all.
 #include <fmt/format.h>
 
+#include <chrono>
 #include <random>
 
 #include "RoughTest.h"
@@ -73,6 +74,32 @@ TEST_F(HostileSaveTest, AValueOfTheWrongKindIsRefusedAndNullIsNot) {
     ASSERT_TRUE(read) << place;
     RepairRecord(*read, *Rules().gameData);
   }
+}
+
+// Measured against as many keys spread over smaller objects, so that neither the machine nor the build decides.
+TEST_F(HostileSaveTest, KeysCrowdedIntoFewObjectsAreReadAsFastAsSpreadOnes) {
+  Launch();
+  const auto save = [](int objects, int keys) {
+    std::string json = R"({"stray":[)";
+    for (int object = 0; object < objects; ++object) {
+      json += '{';
+      for (int key = 0; key < keys; ++key) json += fmt::format(R"("k{}":0,)", key);
+      json.back() = '}';
+      json += ',';
+    }
+    json.back() = ']';
+    return json + '}';
+  };
+  const auto seconds = [](const std::string& json) {
+    double fastest = 1e9;
+    for (int run = 0; run < 5; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_TRUE(ReadPlayerData(json));
+      fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return fastest;
+  };
+  EXPECT_LT(seconds(save(20, 4999)), 3 * seconds(save(320, 312)));
 }
 
 TEST_F(HostileSaveTest, NoBuildingOrWorkerIsHeldByAnOrderThatCannotEnd) {
