@@ -261,7 +261,10 @@ class Builder {
   Json* Add(Json value) {
     if (open.empty()) return &(root = std::move(value));
     Container& into = open.back();
-    if (++into.entries > kMaxEntries) return Fail("too many entries"), nullptr;
+    if (++into.entries > kMaxEntries) {
+      Fail("too many entries");
+      return nullptr;
+    }
     if (into.json->is_array()) return &into.json->get_ref<Json::array_t&>().emplace_back(std::move(value));
     auto& members = into.json->get_ref<Json::object_t&>();
     const auto [place, isNew] = into.places.try_emplace(member, members.size());

@@ -10,7 +10,8 @@
 namespace vosk {
 namespace {
 
-// A late game saves about 40 KB. A longer text was made to stall the game, at this start and at every later save.
+// A late game saves about 40 KB. A text fifty times as long was made to stall the game, at this start and at every
+// later save.
 constexpr std::size_t kMaxSaveLength = 2 << 20;
 
 std::string UnstoredReason(Preferences::Failure failure) {
