@@ -46,6 +46,7 @@ class GameManager : public Singleton<GameManager> {
   static constexpr int coinDropRateMax = 100;
   static constexpr int maxHqLevel = 20;
   static constexpr float resourceLevelRate = 1.4f;
+  static constexpr std::size_t errorLogLimit = 16 * 1024;  // bytes of "ERROR_LOG"; the oldest entries go first
 
   // ---- Shell: launch, scenes, pause, the clock and saving
 
