@@ -485,6 +485,8 @@ class GameManager : public Singleton<GameManager> {
   bool MaySave() const { return playerData && !IsCheat(Cheat::Type::CHARACTER_ALL_UNLOCK); }
   void SaveNow();
   void SaveBeforeLeaving();
+  // What the save has to tell the player, once a town or a trip is up to show it.
+  void TellOfTheSave();
 
   // Shared by the topics
   Building::CurrentData Headquarters() const;
