@@ -1,7 +1,6 @@
 // Saves that no play could have led to. SaveTest has those that cannot be read at all.
 #include <fmt/format.h>
 
-#include <chrono>
 #include <random>
 
 #include "RoughTest.h"
