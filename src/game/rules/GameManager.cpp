@@ -205,13 +205,33 @@ void GameManager::UpdateHud() const {
 }
 
 void GameManager::SaveGame() {
-  if (!TutorialManager::Instance().SavesWithNextStep()) SaveNow();
+  if (heldSaves > 0 || TutorialManager::Instance().SavesWithNextStep()) return;
+  SaveNow();
+  TellOfTheSave();
+}
+
+void GameManager::SaveOnce(const Action& change) {
+  ++heldSaves;
+  try {
+    change();
+  } catch (...) {
+    // A change that failed half-way is not saved here: the next save takes whatever it left.
+    --heldSaves;
+    throw;
+  }
+  --heldSaves;
+  SaveGame();
 }
 
 void GameManager::SaveNow() {
   if (!MaySave()) return;
   UpdatePlayTime();
   SaveManager::Instance().SaveData(*playerData);
+}
+
+void GameManager::TellOfTheSave() {
+  if (currentScene != Scene::TOWN && currentScene != Scene::EXPLORE) return;
+  for (const std::string& notice : SaveManager::Instance().TakeNotices()) PopupManager::Instance().Message(notice);
 }
 
 void GameManager::UpdatePlayTime() {
@@ -254,9 +274,7 @@ void GameManager::LoadSceneComplete() {
   SoundManager::Instance().PlayCurrentSceneBGM();
   gameUIManager->ShowUI(GameUIManager::UIPosition::TOP, true);
   QuestManager::Instance().Alert();
-  if (SaveManager::Instance().TakeUnreadableNotice()) {
-    PopupManager::Instance().Message(TextManager::Get("unreadable_save"));
-  }
+  TellOfTheSave();
 }
 
 void GameManager::OnEscapeKey() {

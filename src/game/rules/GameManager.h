@@ -85,6 +85,9 @@ class GameManager : public Singleton<GameManager> {
   void OnEscapeKey();
 
   void SaveGame();
+  // Runs `change` and then saves once: the saves that it asks for wait until it is over, so that a kill finds all
+  // that an operation gave and took, or none of it.
+  void SaveOnce(const Action& change);
   void UpdatePlayTime();
   // Whole seconds since it was last asked.
   std::int64_t GetPlayTime();
@@ -482,6 +485,8 @@ class GameManager : public Singleton<GameManager> {
   bool MaySave() const { return playerData && !IsCheat(Cheat::Type::CHARACTER_ALL_UNLOCK); }
   void SaveNow();
   void SaveBeforeLeaving();
+  // What the save has to tell the player, once a town or a trip is up to show it.
+  void TellOfTheSave();
 
   // Shared by the topics
   Building::CurrentData Headquarters() const;
@@ -501,6 +506,10 @@ class GameManager : public Singleton<GameManager> {
   std::string checkInOfferedDay;
   std::weak_ptr<const PlayerData> checkInOfferedTo;
   double currentPlayTime = 0;
+  int heldSaves = 0;  // by `SaveOnce`, which may be nested
+
+  // Shop: the goods of an offer that has been paid for.
+  void Deliver(const ShopItemData& data);
 
   // Battle
   int currentCoinDropRate = 0;

@@ -136,12 +136,18 @@ void GameManager::SendingBugReport() const {
   Device& device = *Platform::Get().device;
   const std::string errors = Preferences::Get().GetString(PrefsKey::ERROR_LOG);
   Util::Debug("SendingBugReport   \n", errors);
+  const std::string subject = TextManager::Get("bug_report_subject");
   const std::string body = fmt::format(
-      "이 곳에 내용을 작성해주세요.\n\n\n\n________Device Model : {}\n\nDevice OS : {}\n\nErrorLog : {}\n\n"
-      "PlayerData : {}\n\n________",
-      device.Model(), device.SystemVersion(), errors, playerData ? ToJson(*playerData) : "null");
-  device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", supportMail, EscapeURL("버그 리포트 / 기타 문의사항"),
-                             EscapeURL(body)));
+      "{}\n\n\n\n________Device Model : {}\n\nDevice OS : {}\n\nErrorLog : {}\n\nPlayerData : {}\n\n________",
+      TextManager::Get("bug_report_body"), device.Model(), device.SystemVersion(), errors,
+      playerData ? ToJson(*playerData) : "null");
+  if (device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", supportMail, EscapeURL(subject), EscapeURL(body)))) {
+    return;
+  }
+  // Without a mail application the report would vanish without a word.
+  const bool copied = device.CopyText(fmt::format("{}\n{}\n\n{}", supportMail, subject, body));
+  PopupManager::Instance().Message(
+      TextManager::Format(copied ? "bug_report_copied" : "bug_report_by_hand", supportMail));
 }
 
 std::string GameManager::EscapeURL(const std::string& text) {

@@ -1,3 +1,4 @@
+#include "game/presentation/ResourceListItem.h"
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/PopupBuilding.h"
 #include "game/screens/PopupBuildingProduct.h"
@@ -20,6 +21,13 @@ TEST_F(BuildScreenTest, AnUpgradeTakesWhatItShowsAndCloses) {
   EXPECT_TRUE(game->Shows("Mine Lv.3 → Lv.4"));
   EXPECT_TRUE(game->Shows(Util::GroupDigits(next.resourceWood)));
   EXPECT_TRUE(game->Shows(Util::GetTimeHourString(next.buildTime)));
+  const PopupBuilding& popup = *FindComponent<PopupBuilding>();
+  const std::pair<Ref<ResourceListItem>, int> costs[] = {{popup.woodResource, next.resourceWood},
+                                                         {popup.ironResource, next.resourceIron},
+                                                         {popup.foodResource, next.resourceFood},
+                                                         {popup.plasmaResource, next.resourcePlasma}};
+  ASSERT_TRUE(std::ranges::any_of(costs, [](const auto& cost) { return cost.second == 0; }));
+  for (const auto& [cell, amount] : costs) EXPECT_EQ(cell->IsActive(), amount > 0) << "no line of 0 with its tick";
   Tap("ClickBuild");
   EXPECT_EQ(Popups(), Names{});
   EXPECT_EQ(Saved(Type::MINE).state, State::BUILDING);
