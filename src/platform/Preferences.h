@@ -8,7 +8,8 @@ namespace vosk {
 class Preferences {
  public:
   // Why values could not be stored. They are still read as set, and tried again.
-  enum class Failure { NONE, FULL, READ_ONLY, DISK_ERROR, REFUSED };
+  // TOO_LARGE is the game's own: a record that it would refuse to read is never written.
+  enum class Failure { NONE, FULL, READ_ONLY, DISK_ERROR, REFUSED, TOO_LARGE };
 
   virtual ~Preferences() = default;
   // Those of the current `Platform`.
@@ -32,6 +33,8 @@ class Preferences {
   virtual Failure Unstored() const = 0;
   // Where a damaged file found at the start was kept; empty when there was none.
   virtual std::string KeptAside() const = 0;
+  // Whether the file found at the start was empty, which the game never leaves it: there was nothing to keep.
+  virtual bool FoundEmpty() const = 0;
 };
 
 }  // namespace vosk

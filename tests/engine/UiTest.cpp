@@ -210,6 +210,7 @@ TEST_F(UiTest, TextWrapsAtSpacesThenShrinksThenOverflows) {
       {"One two three four", {130, 22}, 1, true, false},
       {"One\n\ntwo", {200, 100}, 3, false, false},
       {"Headquarters", {100, 100}, 1, true, false},
+      {"Kept in\n/home/somebody/a/very/long/folder/of/saves/", {100, 200}, 6, false, false},
       {"마을을 지켜 주세요", {110, 60}, 2, false, false},
       {"<color=#ff0000>One</color>", {50, 20}, 1, false, false},
       {"One two three four", {60, 12}, 2, true, true},

@@ -77,6 +77,48 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesTheOldValueAndIsTriedAgain) 
   EXPECT_EQ(SqlitePreferences(file + "2").GetString("save", ""), large);
 }
 
+// As on a first start on a full disk: nothing can be made, and play goes on from memory until a write works.
+TEST_F(PreferencesTest, AFileThatCannotBeMadeStartsFromMemoryAndCatchesUpLater) {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit fullDisk{1, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  Reopen().SetInt("first", 1);
+  const Preferences::Failure failure = open->Unstored();
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_NE(failure, Preferences::Failure::NONE);
+  EXPECT_EQ(open->GetInt("first"), 1);
+  open->SetInt("second", 2);
+  EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+  EXPECT_EQ(Reopen().GetInt("first") + open->GetInt("second"), 3);
+}
+
+// A copy that cannot be stored holds back what was set after it, so that an original is never replaced first.
+TEST_F(PreferencesTest, WritesLandInTheOrderTheyWereMade) {
+  const std::string large(200'000, 'o');
+  Reopen().SetString("save", large);
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const auto logSize = static_cast<rlim_t>(std::filesystem::file_size(file + "-wal"));
+  const rlimit nearlyFull{logSize + 50'000, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &nearlyFull);
+  open->CopyKey("save", "save_copy");
+  open->SetString("save", "new");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  for (const char* ending : {"", "-wal"}) std::filesystem::copy(file + ending, file + "2" + ending);
+  SqlitePreferences meanwhile(file + "2");
+  EXPECT_EQ(meanwhile.GetString("save", ""), large);
+  EXPECT_FALSE(meanwhile.HasKey("save_copy"));
+
+  open->Save();
+  EXPECT_EQ(Reopen().GetString("save_copy").size(), large.size());
+  EXPECT_EQ(open->GetString("save"), "new");
+}
+
 TEST(AnalyticsFileTest, KeepsOrderAndKindsAndRollsOver) {
   const TemporaryFolder folder;
   const std::string file = folder.Path() + "/analytics.jsonl";

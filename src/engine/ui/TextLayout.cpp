@@ -84,6 +84,16 @@ Line TakeLine(const std::vector<Character>& text, std::size_t begin, float limit
   return line;
 }
 
+float WidestWord(const std::vector<Character>& text) {
+  float widest = 0;
+  float word = 0;
+  for (const Character& character : text) {
+    word = character.code == ' ' || character.code == '\n' ? 0 : word + character.width;
+    widest = std::max(widest, word);
+  }
+  return widest;
+}
+
 std::vector<Line> BreakLines(const std::vector<Character>& text, float limit, bool splitWords) {
   std::vector<Line> lines;
   for (std::size_t next = 0; next < text.size();) {
@@ -101,11 +111,15 @@ TextLayout::TextLayout(Font& font, const std::string& text, const TextFormat& fo
   const Vec2 box = format.box;
   const int lastStep = format.shrink ? kShrinkSteps : 0;
 
+  // A word that would not fit a line even at the smallest size, such as a long folder, is split at every size:
+  // shrinking all the rest would not help it.
+  const float smallest = format.fontSize * (format.shrink ? kSmallestShare : 1);
+  const bool hopeless = format.wrap && box.x > 0 && WidestWord(characters) * smallest > box.x + kTolerance;
   std::vector<Line> lines;
   for (int step = 0; step <= lastStep && (step == 0 || overflows); ++step) {
     fontSize = format.fontSize * Lerp(1.f, kSmallestShare, static_cast<float>(step) / kShrinkSteps);
     const float limit = format.wrap && box.x > 0 ? (box.x + kTolerance) / fontSize : INFINITY;
-    lines = BreakLines(characters, limit, step == lastStep);
+    lines = BreakLines(characters, limit, step == lastStep || hopeless);
     lineCount = static_cast<int>(lines.size());
     size = {0, lineCount * format.lineSpacing * fontSize};
     for (const Line& line : lines) size.x = std::max(size.x, line.width * fontSize);

@@ -19,6 +19,7 @@ std::string UnstoredReason(Preferences::Failure failure) {
     case Preferences::Failure::FULL: return TextManager::Get("save_failed_full");
     case Preferences::Failure::READ_ONLY: return TextManager::Get("save_failed_read_only");
     case Preferences::Failure::DISK_ERROR: return TextManager::Get("save_failed_disk");
+    case Preferences::Failure::TOO_LARGE: return TextManager::Get("save_failed_too_large");
     default: return TextManager::Get("save_failed_refused");
   }
 }
@@ -31,7 +32,13 @@ bool SaveManager::HasPlayerData() const { return Preferences::Get().HasKey(Prefs
 
 void SaveManager::SaveData(const PlayerData& data) {
   Preferences& preferences = Preferences::Get();
-  preferences.SetString(PrefsKey::PLAYERDATA, Util::Encrypt(ToJson(data)));
+  std::string record = Util::Encrypt(ToJson(data));
+  // Never one that the next start would refuse: the last good save stays whole instead.
+  if (record.size() > kMaxSaveLength) {
+    unstored = Preferences::Failure::TOO_LARGE;
+    return;
+  }
+  preferences.SetString(PrefsKey::PLAYERDATA, record);
   unstored = preferences.Unstored();
   if (unstored == Preferences::Failure::NONE) toldUnstored = false;
 }
@@ -60,6 +67,9 @@ List<std::string> SaveManager::TakeNotices() {
     // Apart, so that a long folder leaves the words large enough to read.
     const std::size_t name = damaged.rfind('/') + 1;
     notices.push_back(TextManager::Format("damaged_preferences", damaged.substr(0, name), damaged.substr(name)));
+  }
+  if (Preferences::Get().FoundEmpty() && !std::exchange(toldOfDamage, true)) {
+    notices.push_back(TextManager::Get("empty_preferences"));
   }
   if (std::exchange(unreadableNotice, false)) notices.push_back(TextManager::Get("unreadable_save"));
   if (unstored != Preferences::Failure::NONE && !std::exchange(toldUnstored, true)) {

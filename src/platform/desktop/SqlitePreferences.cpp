@@ -4,9 +4,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <set>
+#include <string_view>
 
 #include "platform/Platform.h"
 
@@ -43,6 +46,17 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// For a file's name within a URI.
+std::string Escaped(const std::string& path) {
+  std::string escaped;
+  for (const char c : path) {
+    const bool plain =
+        std::isalnum(static_cast<unsigned char>(c)) || std::string_view("/-._~").find(c) != std::string_view::npos;
+    escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return escaped;
+}
+
 }  // namespace
 
 void SqlitePreferences::Close::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -50,23 +64,29 @@ void SqlitePreferences::Close::operator()(sqlite3* database) const { sqlite3_clo
 void SqlitePreferences::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
-  int result = Open();
+  std::error_code unknown;
+  // The game never leaves its file empty once it has written it, and a folder in its place is no file at all.
+  const std::string log = file + "-wal";
+  foundEmpty = std::filesystem::is_regular_file(file, unknown) && std::filesystem::file_size(file, unknown) == 0 &&
+               (!std::filesystem::exists(log, unknown) || std::filesystem::file_size(log, unknown) == 0);
+  int result = std::filesystem::is_directory(file, unknown) ? SQLITE_NOTADB : Open();
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
-    MoveAside();
-    result = Open();
-  }
-  // Play goes on from what the file holds; the player is told at the first change, and each change tries again.
-  if (result == SQLITE_READONLY) {
-    result = Load();
-    readOnly = true;
+    if (MoveAside()) result = Open();
   }
   if (result == SQLITE_BUSY) throw std::runtime_error(file + " is in use: the game is already running");
-  if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot write {}: {}", file, sqlite3_errstr(result)));
+  // Play goes on from what the file holds, if it can be read at all; the player is told at the first change, and
+  // each change tries again.
+  if (result != SQLITE_OK) {
+    values.clear();
+    ReadAlone();
+    readOnly = true;
+  }
 }
-
 SqlitePreferences::~SqlitePreferences() { Save(); }
 
 int SqlitePreferences::Open(bool load) {
+  put.reset();
+  erase.reset();
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   database.reset(opened);
@@ -102,21 +122,48 @@ int SqlitePreferences::Load() {
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void SqlitePreferences::MoveAside() {
-  // The log may hold the newest values, so it goes along untouched.
-  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+void SqlitePreferences::ReadAlone() {
+  put.reset();
+  erase.reset();
+  // Without a log of its own, none is made: one made here would take the mode of a read-only file, and refuse the
+  // first write once the file is writable again.
+  std::error_code unknown;
+  const bool logged = std::filesystem::exists(file + "-wal", unknown);
+  const std::string name = "file:" + Escaped(file) + (logged ? "" : "?immutable=1");
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  database.reset(opened);
+  if (result == SQLITE_OK) Load();
+  database.reset();
+}
+
+bool SqlitePreferences::MoveAside() {
+  if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   put.reset();
   erase.reset();
   database.reset();
   values.clear();
 
   std::string aside = file + ".damaged";
-  for (int number = 2; std::filesystem::exists(aside); ++number) aside = fmt::format("{}.damaged{}", file, number);
-  std::filesystem::rename(file, aside);
-  std::error_code noLog;
-  std::filesystem::rename(file + "-wal", aside + "-wal", noLog);
+  std::error_code failed;
+  for (int number = 2; std::filesystem::exists(aside, failed); ++number) {
+    aside = fmt::format("{}.damaged{}", file, number);
+  }
+  std::filesystem::rename(file, aside, failed);
+  if (failed) {
+    Platform::Report(fmt::format("{} is damaged and cannot be moved aside: {}", file, failed.message()));
+    return false;
+  }
+  // The log may hold the newest values, so it goes along untouched; an empty one holds nothing, and stays behind.
+  const std::string log = file + "-wal";
+  if (std::filesystem::exists(log, failed) && std::filesystem::file_size(log, failed) == 0) {
+    std::filesystem::remove(log, failed);
+  } else {
+    std::filesystem::rename(log, aside + "-wal", failed);
+  }
   Platform::Report(fmt::format("{} was damaged; it is kept as {}", file, aside));
   keptAside = aside;
+  return true;
 }
 
 int SqlitePreferences::GetInt(const std::string& key, int fallback) const {
@@ -138,22 +185,32 @@ std::string SqlitePreferences::GetString(const std::string& key, const std::stri
 void SqlitePreferences::CopyKey(const std::string& from, const std::string& to) {
   const auto found = values.find(from);
   if (found == values.end()) return DeleteKey(to);
-  Set(to, found->second);
+  values[to] = found->second;
+  Mark(to);
+  copies[to] = from;
+  Save();
 }
 
 void SqlitePreferences::Set(const std::string& key, Value value) {
   values[key] = std::move(value);
-  unsaved.insert(key);
+  Mark(key);
+  copies.erase(key);
   Save();
 }
 
+void SqlitePreferences::Mark(const std::string& key) {
+  if (std::ranges::find(unsaved, key) == unsaved.end()) unsaved.push_back(key);
+}
+
 void SqlitePreferences::DeleteKey(const std::string& key) {
-  if (values.erase(key) > 0) unsaved.insert(key);
+  if (values.erase(key) > 0) Mark(key);
+  copies.erase(key);
   Save();
 }
 
 void SqlitePreferences::DeleteAll() {
-  for (const auto& entry : values) unsaved.insert(entry.first);
+  for (const auto& entry : values) Mark(entry.first);
+  copies.clear();
   values.clear();
   Save();
 }
@@ -166,10 +223,19 @@ void SqlitePreferences::Save() {
     readOnly = failure != SQLITE_OK;
   }
   if (!readOnly) {
+    // In the order they were set. An original waits for its copy, so that it is never replaced before the copy lands.
+    std::set<std::string> waiting;
     std::erase_if(unsaved, [&](const std::string& key) {
+      if (waiting.contains(key)) return false;
       const int result = Store(key);
-      if (result != SQLITE_DONE) failure = result;
-      return result == SQLITE_DONE;
+      const auto copy = copies.find(key);
+      if (result != SQLITE_DONE) {
+        failure = result;
+        if (copy != copies.end()) waiting.insert(copy->second);
+        return false;
+      }
+      if (copy != copies.end()) copies.erase(copy);
+      return true;
     });
   }
   const int error = database ? sqlite3_system_errno(database.get()) : 0;

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <variant>
+#include <vector>
 
 #include "platform/Preferences.h"
 
@@ -17,8 +17,8 @@ namespace vosk {
 
 class SqlitePreferences final : public Preferences {
  public:
-  // A damaged file is moved aside; a read-only one is read, and opened again for each write. Throws when the file is
-  // in use or cannot be read.
+  // A damaged file is moved aside. One that cannot be written, or made, is read if it can be, and opened again for
+  // each write. Throws when the file is in use.
   explicit SqlitePreferences(std::string file);
   ~SqlitePreferences() override;
 
@@ -36,6 +36,7 @@ class SqlitePreferences final : public Preferences {
   void Save() override;
   Failure Unstored() const override { return unstored; }
   std::string KeptAside() const override { return keptAside; }
+  bool FoundEmpty() const override { return foundEmpty; }
 
  private:
   // Every kind of column, as SQLite holds it, so that a value that the game cannot read can still be kept whole.
@@ -61,17 +62,23 @@ class SqlitePreferences final : public Preferences {
   int Prepare(const char* sql, Statement& statement);
   int Load();
   int Store(const std::string& key);
-  void MoveAside();
+  // Reads the file without writing anything beside it, and leaves it closed.
+  void ReadAlone();
+  // False when the file cannot be moved.
+  bool MoveAside();
+  void Mark(const std::string& key);
 
   const std::string file;
   std::unique_ptr<sqlite3, Close> database;
   Statement put;
   Statement erase;
   std::map<std::string, Value> values;
-  std::set<std::string> unsaved;
+  std::vector<std::string> unsaved;           // in the order they were set
+  std::map<std::string, std::string> copies;  // unsaved copies, to their originals
   bool readOnly = false;
   Failure unstored = Failure::NONE;
   std::string keptAside;
+  bool foundEmpty = false;
 };
 
 }  // namespace vosk

@@ -19,6 +19,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Runs statements on a preferences file while no game holds it, and gives the first column of the last row.
+std::string Sql(const std::string& file, const std::string& statements) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  std::string answer;
+  const auto keep = [](void* into, int, char** row, char**) {
+    *static_cast<std::string*>(into) = row[0] ? row[0] : "NULL";
+    return 0;
+  };
+  char* failure = nullptr;
+  if (sqlite3_exec(database, statements.c_str(), keep, &answer, &failure) != SQLITE_OK) ADD_FAILURE() << failure;
+  sqlite3_free(failure);
+  sqlite3_close(database);
+  return answer;
+}
+
 class SaveTest : public RecordTest {
  protected:
   std::string OpenSsl(const std::string& direction, const std::string& input) {
@@ -152,15 +168,69 @@ TEST_F(SaveTest, EveryUnreadableSaveIsKeptAsideAndThePlayerTold) {
 }
 
 TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePlayerToldWhere) {
-  std::ofstream(PreferencesFile()) << "not a database";
-  Launch();
-  Tap("ClickTitle");
-  EXPECT_TRUE(Says("damaged_preferences", "", ""));
-  EXPECT_TRUE(game->Shows(dataFolder.Path() + "/") && game->Shows("preferences.db.damaged"));
+  struct Case {
+    const char* damage;
+    std::function<void(const std::string&)> make;
+    const char* notice;
+  };
+  const List<Case> cases{
+      {"not a database", [](const std::string& file) { std::ofstream(file) << "not a database"; },
+       "damaged_preferences"},
+      {"a folder", [](const std::string& file) { fs::create_directories(file + "/inside"); }, "damaged_preferences"},
+      {"cut short",
+       [](const std::string& file) {
+         Sql(file,
+             "PRAGMA journal_mode=WAL; CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+             "INSERT INTO preferences VALUES('PLAYERDATA', randomblob(50000))");
+         fs::resize_file(file, 8192);
+       },
+       "damaged_preferences"},
+      {"empty", [](const std::string& file) { std::ofstream{file}; }, "empty_preferences"},
+  };
+  for (const Case& damaged : cases) {
+    SCOPED_TRACE(damaged.damage);
+    game.reset();
+    for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry.path());
+    damaged.make(PreferencesFile());
+    Launch();
+    Tap("ClickTitle");
+    EXPECT_TRUE(Says(damaged.notice, "", ""));
+    const std::string aside = PreferencesFile() + ".damaged";
+    if (damaged.notice == std::string("damaged_preferences")) {
+      EXPECT_TRUE(game->Shows(dataFolder.Path() + "/") && game->Shows("preferences.db.damaged"));
+      EXPECT_TRUE(fs::exists(aside) && !fs::exists(aside + "-wal"));
+    }
+    Tap("Close");
+    Launch();
+    Tap("ClickTitle");
+    EXPECT_FALSE(Says(damaged.notice, "", ""));
+  }
+}
+
+// One that has grown past what the reader takes is never written: the next start would refuse it.
+TEST_F(SaveTest, ASaveTooLargeToReadIsNeverWritten) {
+  EnterTown();
+  constexpr std::size_t kLargest = 2 << 20;
+  const auto saved = [&](std::size_t length) {
+    Record().id = std::string(length, 'x');
+    return Util::Encrypt(ToJson(Record())).size();
+  };
+  std::size_t fits = 0, tooLong = kLargest;
+  while (tooLong - fits > 1) (saved((fits + tooLong) / 2) <= kLargest ? fits : tooLong) = (fits + tooLong) / 2;
+  Record().id = std::string(fits - 300, 'x');
+  Rules().ChargeResource(Resource::Type::HP_KIT, 1);
+  const std::string lastGood = OnDisk();
+  ASSERT_NE(lastGood, "none");
+
+  Record().id = std::string(fits + 300, 'x');
+  Rules().ChargeResource(Resource::Type::HP_KIT, 1);
+  EXPECT_TRUE(Says("save_failed", TextManager::Get("save_failed_too_large")));
+  EXPECT_EQ(OnDisk(), lastGood);
   Tap("Close");
-  Launch();
-  Tap("ClickTitle");
-  EXPECT_FALSE(Says("damaged_preferences", "", ""));
+  ComeBack(0);
+  EXPECT_EQ(Record().id.size(), fits - 300);
+  EXPECT_FALSE(Preferences::Get().HasKey("PLAYERDATA_UNREADABLE"));
+  Log::TakeErrors();
 }
 
 // The player is told once why, the game plays on, the last good save stays whole, and the first write that works
@@ -292,24 +362,8 @@ TEST_F(SaveTest, TheTestRecordFillsOnlyAnEmptyPlace) {
   EXPECT_TRUE(Record().id.IsNull());
 }
 
-// Runs statements on a preferences file while no game holds it, and gives the first column of the last row.
-std::string Sql(const std::string& file, const std::string& statements) {
-  sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
-  std::string answer;
-  const auto keep = [](void* into, int, char** row, char**) {
-    *static_cast<std::string*>(into) = row[0] ? row[0] : "NULL";
-    return 0;
-  };
-  char* failure = nullptr;
-  if (sqlite3_exec(database, statements.c_str(), keep, &answer, &failure) != SQLITE_OK) ADD_FAILURE() << failure;
-  sqlite3_free(failure);
-  sqlite3_close(database);
-  return answer;
-}
-
 TEST_F(SaveTest, ASaveOfAnyKindIsKeptAsideWhole) {
-  const std::string file = dataFolder.Path() + "/preferences.db";
+  const std::string file = PreferencesFile();
   for (const char* value : {"12345678901", "0.1", "NULL", "randomblob(18168)", "'not a save'"}) {
     SCOPED_TRACE(value);
     game.reset();
