@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -84,6 +85,7 @@ TEST_F(PreferencesTest, AFileThatCannotBeMadeStartsFromMemoryAndCatchesUpLater) 
   const rlimit fullDisk{1, usual.rlim_max};
   std::signal(SIGXFSZ, SIG_IGN);
   setrlimit(RLIMIT_FSIZE, &fullDisk);
+  const std::shared_ptr<void> lifted(nullptr, [&](void*) { setrlimit(RLIMIT_FSIZE, &usual); });  // however it ends
   Reopen().SetInt("first", 1);
   const Preferences::Failure failure = open->Unstored();
   setrlimit(RLIMIT_FSIZE, &usual);
@@ -95,28 +97,29 @@ TEST_F(PreferencesTest, AFileThatCannotBeMadeStartsFromMemoryAndCatchesUpLater) 
   EXPECT_EQ(Reopen().GetInt("first") + open->GetInt("second"), 3);
 }
 
-// A copy that cannot be stored holds back what was set after it, so that an original is never replaced first.
-TEST_F(PreferencesTest, WritesLandInTheOrderTheyWereMade) {
-  const std::string large(200'000, 'o');
-  Reopen().SetString("save", large);
-
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const auto logSize = static_cast<rlim_t>(std::filesystem::file_size(file + "-wal"));
-  const rlimit nearlyFull{logSize + 50'000, usual.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &nearlyFull);
-  open->CopyKey("save", "save_copy");
+// A copy that cannot be stored holds back a change to its original, so that the original is never replaced first.
+TEST_F(PreferencesTest, AnOriginalWaitsForItsCopy) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  sqlite3_exec(database,
+               "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+               "CREATE TRIGGER refusing BEFORE INSERT ON preferences WHEN NEW.key = 'copy' AND EXISTS "
+               "(SELECT 1 FROM preferences WHERE key = 'refuse') BEGIN SELECT RAISE(ABORT, 'refused'); END",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+  Reopen().SetString("save", "old");
+  open->SetInt("refuse", 1);
+  open->CopyKey("save", "copy");
   open->SetString("save", "new");
-  setrlimit(RLIMIT_FSIZE, &usual);
-  for (const char* ending : {"", "-wal"}) std::filesystem::copy(file + ending, file + "2" + ending);
-  SqlitePreferences meanwhile(file + "2");
-  EXPECT_EQ(meanwhile.GetString("save", ""), large);
-  EXPECT_FALSE(meanwhile.HasKey("save_copy"));
+  open->SetInt("other", 1);
+  EXPECT_EQ(Reopen().GetString("save"), "old");
+  EXPECT_EQ(open->GetInt("other"), 1);
 
+  open->CopyKey("save", "copy");
+  open->SetString("save", "new");
+  open->DeleteKey("refuse");
   open->Save();
-  EXPECT_EQ(Reopen().GetString("save_copy").size(), large.size());
-  EXPECT_EQ(open->GetString("save"), "new");
+  EXPECT_EQ(Reopen().GetString("copy") + open->GetString("save"), "oldnew");
 }
 
 TEST(AnalyticsFileTest, KeepsOrderAndKindsAndRollsOver) {
