@@ -8,6 +8,7 @@
 #include "game/presentation/PopupManager.h"
 #include "game/rules/GameManager.h"
 #include "game/units/Character.h"
+#include "game/units/CharacterManager.h"
 
 namespace vosk {
 
@@ -62,14 +63,29 @@ void DeployManager::ClickDeployItem(Cell data) {
   Store(std::move(data));
 }
 
-void DeployManager::ClickDeployItem(CharacterData& survivor) {
-  survivor.currentData->deploy = currentFieldItem->GetData()->id;
-  Fill(survivor.currentData->deploy, DeployType::CHARACTER, survivor.id);
+// The picker's lists may be older than the record: a copy from the cloud can take its place while they show. So a
+// choice counts only if the cell is still empty, and the one chosen is still free and on no other cell.
+void DeployManager::ClickDeployItem(CharacterData& picked) {
+  const CharacterManager::Survivors free = CharacterManager::Instance().GetDeployAvailableCharacter();
+  const auto survivor = std::ranges::find(free, picked.id, &CharacterData::id);
+  if (survivor == free.end() || !IsPickedCellEmpty()) return;
+  (*survivor)->currentData->deploy = currentFieldItem->GetData()->id;
+  Fill((*survivor)->currentData->deploy, DeployType::CHARACTER, picked.id);
 }
 
-void DeployManager::ClickDeployItem(ObstacleCurrentData& item) {
-  item.deploy = currentFieldItem->GetData()->id;
-  Fill(item.deploy, DeployType::MECHANIC, item.id);
+void DeployManager::ClickDeployItem(ObstacleCurrentData& picked) {
+  const ObstacleManager::Item item = ObstacleManager::Instance().GetCurrentData(picked.id);
+  if (item.get() != &picked || item->currentHp < 1 || IsOnDeck(DeployType::MECHANIC, item->id) ||
+      !IsPickedCellEmpty()) {
+    return;
+  }
+  item->deploy = currentFieldItem->GetData()->id;
+  Fill(item->deploy, DeployType::MECHANIC, item->id);
+}
+
+bool DeployManager::IsPickedCellEmpty() const {
+  return currentFieldItem &&
+         GameManager::Instance().GetBattleDeploy(currentFieldItem->GetData()->id)->type == DeployType::NONE;
 }
 
 void DeployManager::CharacterReplace(const CharacterData& survivor) {
@@ -108,8 +124,12 @@ bool DeployManager::IsDeploy(const std::string& key, DeployType type, int deploy
   return view && view->GetData()->Holds(type, deployId);
 }
 
-bool DeployManager::IsDeployCharacter(int id) const {
-  return CountCells([&](const DeployFieldItem& cell) { return cell.GetData()->Holds(DeployType::CHARACTER, id); }) > 0;
+// Asks the deck, which also holds the cells that the grid does not show.
+bool DeployManager::IsDeployCharacter(int id) const { return IsOnDeck(DeployType::CHARACTER, id); }
+
+bool DeployManager::IsOnDeck(DeployType type, int id) {
+  const auto& deck = GameManager::Instance().GetPlayerData().currentDeck;
+  return std::ranges::any_of(deck, [&](const auto& entry) { return entry.second->Holds(type, id); });
 }
 
 bool DeployManager::isBattleAvailable() const {

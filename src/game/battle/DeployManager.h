@@ -38,8 +38,8 @@ class DeployManager : public Singleton<DeployManager> {
 
   // Stores the cell, or fills the one whose picker was open.
   void ClickDeployItem(Cell data);
-  void ClickDeployItem(CharacterData& survivor);
-  void ClickDeployItem(ObstacleCurrentData& item);
+  void ClickDeployItem(CharacterData& picked);
+  void ClickDeployItem(ObstacleCurrentData& picked);
   // Puts the survivor back where they last stood, if that cell is free.
   void CharacterReplace(const CharacterData& survivor);
 
@@ -67,6 +67,8 @@ class DeployManager : public Singleton<DeployManager> {
   int GetDestroyObstacleCount() const { return CountMechanics(ObstacleType::OBSTACLE, true); }
 
  private:
+  static bool IsOnDeck(DeployType type, int id);
+  bool IsPickedCellEmpty() const;
   void Fill(const std::string& key, DeployType type, int deployId);
   void Store(Cell data);
   int CountCells(auto matches) const;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "BattleFixture.h"
@@ -32,6 +33,12 @@ class DeployTest : public BattleFixture {
     game->Wait(1);
   }
 };
+
+// The cells of the deck that hold it.
+int CellsOf(DeployType type, int id) {
+  return static_cast<int>(std::ranges::count_if(GameManager::Instance().GetPlayerData().currentDeck,
+                                                [&](const auto& entry) { return entry.second->Holds(type, id); }));
+}
 
 List<int> Ids(const List<ObstacleManager::Model>& rows) {
   List<int> ids;
@@ -76,6 +83,51 @@ TEST_F(DeployTest, ASurvivorReturnsOnlyToAFreeCellAlsoBeforeTheGridIsBuilt) {
     Grid().CharacterReplace(*survivor);
     EXPECT_TRUE(rules.GetBattleDeploy(cell)->Holds(DeployType::CHARACTER, expected)) << cell;
   }
+}
+
+// A picker left open while a copy from the cloud takes the record's place still lists whom it listed before.
+TEST_F(DeployTest, APickerOlderThanTheRecordPutsNobodyOnTwoCellsNorTwoOnOne) {
+  const auto cardOf = [](int id) {
+    const auto free = CharacterManager::Instance().GetDeployAvailableCharacter();
+    return fmt::format("SurvivorCard_{}", std::ranges::find(free, id, &CharacterData::id) - free.begin());
+  };
+  const int first = Rules().GetBattleDeploy("2_0")->deployId;
+  const int second = Rules().GetBattleDeploy("4_0")->deployId;
+  for (const char* cell : {"2_0", "4_0", "6_3"}) Tap(cell);
+  Tap(cardOf(first));
+  for (const char* control : {"ClickOption", "ClickLogin", "Accept", "ClickSave", "new"}) Tap(control);
+  ClosePopups();
+
+  // In the copy the first stands on 6_3 and the second on no cell.
+  for (const auto& [cell, survivor] : {std::pair{"2_0", first}, {"6_3", second}}) {
+    SCOPED_TRACE(cell);
+    Tap("6_3");
+    Tap(cell);
+    const std::string card = cardOf(survivor);
+    for (const char* control : {"ClickOption", "ClickSave", "restore"}) Tap(control);
+    ASSERT_TRUE(Says("success_load_data"));
+    ClosePopups();
+    Tap(card);
+    EXPECT_EQ(CellsOf(DeployType::CHARACTER, first), 1);
+    EXPECT_TRUE(Rules().GetBattleDeploy("6_3")->Holds(DeployType::CHARACTER, first));
+    EXPECT_EQ(CellsOf(DeployType::CHARACTER, second), 0);
+  }
+}
+
+TEST_F(DeployTest, ASurvivorOnALineThatLocksAgainIsNotOfferedForASecondCell) {
+  Rules().ToggleCheat(Cheat::Type::TEST_BATTLE);
+  Grid().SetBattleDeployFieldItem();
+  game->Frames(2);
+  const int survivor = Rules().GetBattleDeploy("2_0")->deployId;
+  Tap("2_0");
+  Tap("0_7");
+  Tap("SurvivorCard_0");
+  ASSERT_TRUE(Rules().GetBattleDeploy("0_7")->Holds(DeployType::CHARACTER, survivor));
+  Rules().ToggleCheat(Cheat::Type::TEST_BATTLE);
+  Grid().SetBattleDeployFieldItem();
+  game->Frames(2);
+  Tap("2_0");
+  EXPECT_FALSE(game->CanTap("SurvivorCard_0")) << "the only survivor off the grid stands on 0_7";
 }
 
 TEST_F(DeployTest, BuildingOnTheLinePaysInFullOrNotAtAll) {
