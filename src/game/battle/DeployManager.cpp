@@ -119,12 +119,12 @@ bool DeployManager::IsDeploy(const std::string& key) const {
   return view && view->GetData()->type != DeployType::NONE;
 }
 
+// These two ask the deck, which also holds the cells that the grid does not show.
 bool DeployManager::IsDeploy(const std::string& key, DeployType type, int deployId) const {
-  const Ref<DeployFieldItem> view = currentDeployFieldItems.ValueOr(key);
-  return view && view->GetData()->Holds(type, deployId);
+  const Cell cell = GameManager::Instance().GetPlayerData().currentDeck.ValueOr(key);
+  return cell && cell->Holds(type, deployId);
 }
 
-// Asks the deck, which also holds the cells that the grid does not show.
 bool DeployManager::IsDeployCharacter(int id) const { return IsOnDeck(DeployType::CHARACTER, id); }
 
 bool DeployManager::IsOnDeck(DeployType type, int id) {

@@ -114,20 +114,27 @@ TEST_F(DeployTest, APickerOlderThanTheRecordPutsNobodyOnTwoCellsNorTwoOnOne) {
   }
 }
 
-TEST_F(DeployTest, ASurvivorOnALineThatLocksAgainIsNotOfferedForASecondCell) {
-  Rules().ToggleCheat(Cheat::Type::TEST_BATTLE);
-  Grid().SetBattleDeployFieldItem();
-  game->Frames(2);
-  const int survivor = Rules().GetBattleDeploy("2_0")->deployId;
+// The developer's test battle shows every line, and what stands on one of them stays when it locks again.
+TEST_F(DeployTest, WhatStandsOnALineThatLocksAgainIsNotOfferedForASecondCell) {
+  const auto showEveryLine = [&] {
+    Rules().ToggleCheat(Cheat::Type::TEST_BATTLE);
+    Grid().SetBattleDeployFieldItem();
+    game->Frames(2);
+  };
+  showEveryLine();
   Tap("2_0");
   Tap("0_7");
   Tap("SurvivorCard_0");
-  ASSERT_TRUE(Rules().GetBattleDeploy("0_7")->Holds(DeployType::CHARACTER, survivor));
-  Rules().ToggleCheat(Cheat::Type::TEST_BATTLE);
-  Grid().SetBattleDeployFieldItem();
-  game->Frames(2);
-  Tap("2_0");
-  EXPECT_FALSE(game->CanTap("SurvivorCard_0")) << "the only survivor off the grid stands on 0_7";
+  PlaceNew(411, "1_7");
+  showEveryLine();
+
+  // Nobody else is off the grid, and nothing else in stock.
+  for (const char* tab : {"frame/character", "frame/obstacle_current"}) {
+    Tap("2_0");
+    Tap(tab);
+    EXPECT_FALSE(game->CanTap("SurvivorCard_0") || game->CanTap("OwnedMechanicCard_0")) << tab;
+    Tap("frame/close");
+  }
 }
 
 TEST_F(DeployTest, BuildingOnTheLinePaysInFullOrNotAtAll) {
