@@ -75,8 +75,8 @@ void DeployManager::ClickDeployItem(CharacterData& picked) {
 
 void DeployManager::ClickDeployItem(ObstacleCurrentData& picked) {
   const ObstacleManager::Item item = ObstacleManager::Instance().GetCurrentData(picked.id);
-  if (item.get() != &picked || item->currentHp < 1 || IsOnDeck(DeployType::MECHANIC, item->id) ||
-      !IsPickedCellEmpty()) {
+  if (item.get() != &picked || item->currentHp < 1 ||
+      GameManager::Instance().IsDeployed(DeployType::MECHANIC, item->id) || !IsPickedCellEmpty()) {
     return;
   }
   item->deploy = currentFieldItem->GetData()->id;
@@ -90,9 +90,10 @@ bool DeployManager::IsPickedCellEmpty() const {
 
 void DeployManager::CharacterReplace(const CharacterData& survivor) {
   const std::string& key = survivor.currentData->deploy;
-  if (key.empty()) return;
+  GameManager& game = GameManager::Instance();
+  if (key.empty() || game.IsDeployed(DeployType::CHARACTER, survivor.id)) return;
   // The deck is asked, not the grid, which may be stale or not yet built.
-  if (GameManager::Instance().GetBattleDeploy(key)->type == DeployType::NONE) {
+  if (game.GetBattleDeploy(key)->type == DeployType::NONE) {
     Fill(key, DeployType::CHARACTER, survivor.id);
   }
 }
@@ -125,11 +126,8 @@ bool DeployManager::IsDeploy(const std::string& key, DeployType type, int deploy
   return cell && cell->Holds(type, deployId);
 }
 
-bool DeployManager::IsDeployCharacter(int id) const { return IsOnDeck(DeployType::CHARACTER, id); }
-
-bool DeployManager::IsOnDeck(DeployType type, int id) {
-  const auto& deck = GameManager::Instance().GetPlayerData().currentDeck;
-  return std::ranges::any_of(deck, [&](const auto& entry) { return entry.second->Holds(type, id); });
+bool DeployManager::IsDeployCharacter(int id) const {
+  return GameManager::Instance().IsDeployed(DeployType::CHARACTER, id);
 }
 
 bool DeployManager::isBattleAvailable() const {

@@ -40,7 +40,7 @@ class DeployManager : public Singleton<DeployManager> {
   void ClickDeployItem(Cell data);
   void ClickDeployItem(CharacterData& picked);
   void ClickDeployItem(ObstacleCurrentData& picked);
-  // Puts the survivor back where they last stood, if that cell is free.
+  // Puts the survivor back where they last stood, if that cell is free and they stand on no other.
   void CharacterReplace(const CharacterData& survivor);
 
   bool IsDeploy(const std::string& key) const;
@@ -67,7 +67,6 @@ class DeployManager : public Singleton<DeployManager> {
   int GetDestroyObstacleCount() const { return CountMechanics(ObstacleType::OBSTACLE, true); }
 
  private:
-  static bool IsOnDeck(DeployType type, int id);
   bool IsPickedCellEmpty() const;
   void Fill(const std::string& key, DeployType type, int deployId);
   void Store(Cell data);

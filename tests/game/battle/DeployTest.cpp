@@ -40,6 +40,12 @@ int CellsOf(DeployType type, int id) {
                                                 [&](const auto& entry) { return entry.second->Holds(type, id); }));
 }
 
+// The picker's card of that survivor.
+std::string CardOf(int id) {
+  const auto free = CharacterManager::Instance().GetDeployAvailableCharacter();
+  return fmt::format("SurvivorCard_{}", std::ranges::find(free, id, &CharacterData::id) - free.begin());
+}
+
 List<int> Ids(const List<ObstacleManager::Model>& rows) {
   List<int> ids;
   for (const auto& row : rows) ids.push_back(row->id);
@@ -85,16 +91,42 @@ TEST_F(DeployTest, ASurvivorReturnsOnlyToAFreeCellAlsoBeforeTheGridIsBuilt) {
   }
 }
 
+// The tutorial lines its survivors up anew without changing the cells they remember.
+TEST_F(DeployTest, ASurvivorWhoStandsOnTheLineDoesNotAlsoReturnToTheCellRemembered) {
+  const auto survivor = CharacterManager::Instance().GetData(Record().characterDatas.begin()->first);
+  const auto lineUp = [&] {
+    Rules().TutorialBattleReady();
+    Grid().SetBattleDeployFieldItem();
+    game->Frames(2);
+  };
+  const std::pair<const char*, std::function<void()>> returns[] = {
+      {"healed by a pack", [&] { CharacterManager::Instance().HealCharacterUseHPPack(survivor); }},
+      {"back from a bed or a job", [&] { Rules().ReturnDeployCharacter(*survivor); }}};
+  for (const auto& [how, comeBack] : returns) {
+    SCOPED_TRACE(how);
+    lineUp();
+    Tap("2_0");
+    Tap("6_3");
+    Tap(CardOf(survivor->id));
+    lineUp();
+    ASSERT_TRUE(Rules().GetBattleDeploy("2_0")->Holds(DeployType::CHARACTER, survivor->id));
+    // The one whom the line has no room for stands on 6_3 for a while.
+    Tap("6_3");
+    Tap("SurvivorCard_0");
+    Tap("6_3");
+    ASSERT_EQ(survivor->currentData->deploy, "6_3");
+    survivor->currentData->currentHp = 1;
+    comeBack();
+    EXPECT_EQ(CellsOf(DeployType::CHARACTER, survivor->id), 1);
+  }
+}
+
 // A picker left open while a copy from the cloud takes the record's place still lists whom it listed before.
 TEST_F(DeployTest, APickerOlderThanTheRecordPutsNobodyOnTwoCellsNorTwoOnOne) {
-  const auto cardOf = [](int id) {
-    const auto free = CharacterManager::Instance().GetDeployAvailableCharacter();
-    return fmt::format("SurvivorCard_{}", std::ranges::find(free, id, &CharacterData::id) - free.begin());
-  };
   const int first = Rules().GetBattleDeploy("2_0")->deployId;
   const int second = Rules().GetBattleDeploy("4_0")->deployId;
   for (const char* cell : {"2_0", "4_0", "6_3"}) Tap(cell);
-  Tap(cardOf(first));
+  Tap(CardOf(first));
   for (const char* control : {"ClickOption", "ClickLogin", "Accept", "ClickSave", "new"}) Tap(control);
   ClosePopups();
 
@@ -103,7 +135,7 @@ TEST_F(DeployTest, APickerOlderThanTheRecordPutsNobodyOnTwoCellsNorTwoOnOne) {
     SCOPED_TRACE(cell);
     Tap("6_3");
     Tap(cell);
-    const std::string card = cardOf(survivor);
+    const std::string card = CardOf(survivor);
     for (const char* control : {"ClickOption", "ClickSave", "restore"}) Tap(control);
     ASSERT_TRUE(Says("success_load_data"));
     ClosePopups();
