@@ -148,17 +148,17 @@ TEST_F(DeployTest, APickerOlderThanTheRecordPutsNobodyOnTwoCellsNorTwoOnOne) {
 
 // The developer's test battle shows every line, and what stands on one of them stays when it locks again.
 TEST_F(DeployTest, WhatStandsOnALineThatLocksAgainIsNotOfferedForASecondCell) {
-  const auto showEveryLine = [&] {
+  const auto switchTestBattle = [&] {
     Rules().ToggleCheat(Cheat::Type::TEST_BATTLE);
     Grid().SetBattleDeployFieldItem();
     game->Frames(2);
   };
-  showEveryLine();
+  switchTestBattle();
   Tap("2_0");
   Tap("0_7");
   Tap("SurvivorCard_0");
   PlaceNew(411, "1_7");
-  showEveryLine();
+  switchTestBattle();
 
   // Nobody else is off the grid, and nothing else in stock.
   for (const char* tab : {"frame/character", "frame/obstacle_current"}) {
