@@ -7,6 +7,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "game/foundation/Util.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Window.h"
 
@@ -61,8 +62,10 @@ void RunLoop(Engine& engine, Window& window) {
 
 void Play(const Options& options) {
   const std::unique_ptr<Platform> platform = OpenDesktop(options, false);
+  Engine engine({FindContentFolder(), options.settings});
+  Util::CheckSettings();
   Window window(options.width, options.height, false);
-  Engine engine({FindContentFolder(), options.settings, SizeOf(window)});
+  engine.Resize(SizeOf(window));
   ShowIcon(window);
   engine.Launch();
   RunLoop(engine, window);

@@ -18,8 +18,8 @@ class Device {
   virtual std::string Language() const = 0;
   // Where the game may keep files of its own.
   virtual std::string DataFolder() const = 0;
-  // Hands a web or mailto address to the application that answers it.
-  virtual void OpenUrl(const std::string& url) = 0;
+  // Hands a web or mailto address to the application that answers it; false when none does.
+  virtual bool OpenUrl(const std::string& url) = 0;
   // To the clipboard; false when there is none.
   virtual bool CopyText(const std::string& text) = 0;
   // From the system's cryptographic source, unless the run was given a seed.

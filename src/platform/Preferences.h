@@ -19,6 +19,8 @@ class Preferences {
   virtual void SetInt(const std::string& key, int value) = 0;
   virtual void SetFloat(const std::string& key, float value) = 0;
   virtual void SetString(const std::string& key, const std::string& value) = 0;
+  // Stores under `to` what `from` holds, as it is stored: of any kind, also one that the game never writes.
+  virtual void CopyKey(const std::string& from, const std::string& to) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
   // Tries again whatever could not be stored so far.

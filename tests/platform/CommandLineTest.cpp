@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "support/GameTest.h"
 
@@ -12,17 +13,39 @@ namespace {
 
 class CommandLineTest : public DrivenTest {
  protected:
-  // The exit status, and all that the driver printed.
-  std::pair<int, std::string> Drive(const std::string& arguments, const std::string& script = "") {
-    const TemporaryFolder scratch;
+  CommandLineTest() {
+    for (const char* folder : kOwnFolders) std::filesystem::create_directory(scratch.Path() + "/" + folder);
+  }
+
+  // The exit status, and all that the program printed. It runs in `scratch`, after `environment`, with a home,
+  // a data folder and a temporary folder of its own there, so that no run can reach the player's.
+  std::pair<int, std::string> Run(const std::string& program, const std::string& arguments,
+                                  const std::string& script = "", const std::string& environment = "") {
     std::ofstream(scratch.Path() + "/script") << script;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vosk-drive");
-    const int status = std::system(
-        fmt::format("cd '{}' && '{}' {} <script >output 2>&1", scratch.Path(), program.string(), arguments).c_str());
+    const auto path = std::filesystem::read_symlink("/proc/self/exe").replace_filename(program);
+    const int status = std::system(fmt::format("cd '{0}' && HOME='{0}/home' XDG_DATA_HOME='{0}/data' TMPDIR='{0}/tmp' "
+                                               "{1} '{2}' {3} <script >output 2>&1",
+                                               scratch.Path(), environment, path.string(), arguments)
+                                       .c_str());
     std::string output;
     std::getline(std::ifstream(scratch.Path() + "/output"), output, '\0');
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
   }
+  std::pair<int, std::string> Drive(const std::string& arguments, const std::string& script = "") {
+    return Run("vosk-drive", arguments, script);
+  }
+  // The driver's answers, without the lines that the game wrote.
+  static std::vector<std::string> Answers(const std::string& output) {
+    std::vector<std::string> answers;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with('{')) answers.push_back(line);
+    }
+    return answers;
+  }
+
+  static constexpr const char* kOwnFolders[] = {"home", "data", "tmp"};
+  const TemporaryFolder scratch;
 
   const std::string here = "--data-dir " + dataFolder.Path();
 };
@@ -41,8 +64,33 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   expectRefusal(here + " --set 'scenes=[Scenes/Nowhere]'", "Scenes/Nowhere");
   expectRefusal(here + " --now yesterday", "yesterday");
   expectRefusal("--data-dir /dev/null/vosk", "data folder");
+  expectRefusal("--data-dir ''", "--data-dir");
+  expectRefusal(here + " --set encryptionKey=short", "encryptionKey");
+  expectRefusal(here + " --set encryptionKey=Vosk-keeps-the-lights-on!", "encryptionKey");
+  expectRefusal(here + " --set NOCONNECT=false --set timeUrl=example.com", "timeUrl");
+  expectRefusal(here + " --set NOCONNECT=false --set 'timeUrl=https:// example.com'", "timeUrl");
   StartEngine();
   expectRefusal(here, "already running");
+}
+
+TEST_F(CommandLineTest, TheGameRefusesABadSettingBeforeItOpensAWindow) {
+  // Without a display a window cannot open, so only a refusal that comes first names the setting.
+  const std::string noDisplay = "SDL_VIDEODRIVER=nothing DISPLAY= WAYLAND_DISPLAY=";
+  for (const char* setting : {"encryptionKey=short", "timeUrl=nowhere --set NOCONNECT=false"}) {
+    const auto [status, output] = Run("vosk", here + " --set " + setting, "", noDisplay);
+    EXPECT_EQ(status, 1) << setting;
+    EXPECT_THAT(output, testing::StartsWith("vosk: --set " + std::string(setting).substr(0, 7))) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  }
+  EXPECT_EQ(Run("vosk", "--data-dir ''", "", noDisplay).first, 2);
+}
+
+TEST_F(CommandLineTest, TheDriverPlaysInAFolderOfItsOwnAndRemovesIt) {
+  const auto [status, output] = Drive("--set TUTORIAL=false", "town\nstate\n");
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_THAT(output, testing::HasSubstr(R"("scene":"TOWN")"));
+  for (const char* folder : kOwnFolders)
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() + "/" + folder)) << folder;
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndFailsIfOneDid) {
@@ -53,6 +101,18 @@ TEST_F(CommandLineTest, TheDriverAnswersEachLineAndFailsIfOneDid) {
   const auto bad = Drive(here, "tap nothing\nwait soon\nwait 0\n");
   EXPECT_EQ(bad.first, 1);
   EXPECT_THAT(bad.second, testing::ContainsRegex(R"((."ok":false,"error":.*){2}."ok":true..$)"));
+
+  const auto refused = Drive(here, "shot /dev/full\nwait 1e6\nwait 3600\n");
+  EXPECT_EQ(refused.first, 1);
+  EXPECT_THAT(Answers(refused.second), testing::ElementsAre(testing::HasSubstr("/dev/full cannot be written"),
+                                                            testing::HasSubstr("0 to 3600 seconds"), R"({"ok":true})"));
+}
+
+TEST_F(CommandLineTest, ALineBeyondTheBoundEndsTheScript) {
+  const auto [status, output] = Drive(here, "wait 0\n" + std::string(5000, '0') + "\nstate\n");
+  EXPECT_EQ(status, 1);
+  EXPECT_THAT(Answers(output), testing::ElementsAre(R"({"ok":true})", testing::HasSubstr("a line is longer than")));
+  EXPECT_EQ(Drive(here + " /dev/zero").first, 1);
 }
 
 }  // namespace

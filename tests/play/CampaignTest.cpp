@@ -88,6 +88,31 @@ TEST_P(CampaignTest, ALineThatIsNeverImprovedFallsByWaveEight) {
   EXPECT_GE(Record().currentWaves, 3) << "a newcomer needs a few easy days";
 }
 
+// Someone new: they build and research what the town can pay for, put every defence they have on the line, and come
+// back an hour after each defeat, but they do not shop, train, make trips or move the workers about.
+TEST_P(CampaignTest, ANewcomerClearsEachOfTheFirstNineDaysWithinTwoTries) {
+  constexpr int kLastDay = 9;
+  PlayTutorial();
+  Hands hands(*game);
+  OrderedMap<int, int> losses;
+  while (Record().currentWaves <= kLastDay) {
+    hands.ClosePopups();
+    ClaimQuests(hands);
+    HealWounded(hands);
+    while (Research(hands)) FinishWork(hands);
+    while (campaign::Build(hands)) FinishWork(hands);
+    GoToLine(hands);
+    ArrangeLine(hands);
+    const int day = Record().currentWaves;
+    if (FightWave(hands)) continue;
+    ASSERT_LT(++losses[day], 2) << "day " << day << " was lost twice";
+    game->Pause();
+    game->Skip(DateTime::kHour);
+    game->Resume();
+    game->Wait(1.5);
+  }
+}
+
 TEST_P(CampaignTest, DISABLED_TheWholeGameTakesOneToThreeMonthsAndNeverStandsStill) {
   PlayTutorial();
   const Progress end{GameManager::maxHqLevel, Rules().exploreMax, Rules().gameData->zombieWaveData.Count()};
@@ -104,6 +129,7 @@ TEST_P(CampaignTest, DISABLED_TheWholeGameTakesOneToThreeMonthsAndNeverStandsSti
   Say(fmt::format(
       "seed {}: {} days, at most {} without progress; peak memory {} MB; the town runs at {:.0f} times real time",
       GetParam(), player.daysPlayed, longestStandstill, PeakMegabytes(), TownSpeed()));
+  Say(fmt::format("seed {}: {}", GetParam(), player.BattleReport(5, 15)));
   EXPECT_TRUE(Progress::Now() == end);
   EXPECT_GE(player.daysPlayed, kShortestCampaign);
   EXPECT_LE(longestStandstill, kLongestStandstill);

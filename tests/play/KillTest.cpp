@@ -7,10 +7,25 @@
 #include <csignal>
 #include <random>
 
+#include <fmt/format.h>
+
+#include <map>
+#include <tuple>
+
 #include "RoughTest.h"
+#include "game/explore/ExploreCheckPoint.h"
+#include "game/explore/ExploreDrop.h"
+#include "game/explore/ExploreManager.h"
+#include "game/explore/ExploreMap.h"
+#include "game/presentation/PopupManager.h"
+#include "game/screens/PopupPackage.h"
+#include "game/town/BuildingManager.h"
+#include "game/units/Character.h"
 #include "platform/Platform.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "support/RandomPlayer.h"
+#include "support/TripPilot.h"
+#include "support/WatchedPreferences.h"
 
 namespace vosk {
 namespace {
@@ -81,6 +96,256 @@ TEST_F(KillTest, TheGameStartsAgainFromItsLastSave) {
   EnterTown();
   EXPECT_TRUE(HoldsLastSave());
   EXPECT_FALSE(Preferences::Get().HasKey(PrefsKey::PLAYERDATA_UNREADABLE));
+}
+
+// ---- Rewards and their claims
+
+// How much a record holds of what a reward gives; for a boost, when it ends.
+std::int64_t Held(const PlayerData& record, const RewardItemData& reward) {
+  switch (reward.type) {
+    case RewardType::COIN: return record.coin;
+    case RewardType::CHARACTER: return record.characterDatas.contains(reward.id);
+    case RewardType::CHARACTER_ITEM:
+      return record.hasCharacterItems.ValueOr(static_cast<CharacterItemType>(reward.id)).ValueOr(reward.level);
+    case RewardType::SKILL: return record.hasSkill.ValueOr(static_cast<SkillType>(reward.id));
+    case RewardType::RESOURCE:
+      if (reward.IsBoost()) return record.boostingFinishTime;
+      return record.hasResources.ValueOr(static_cast<Resource::Type>(reward.id));
+    case RewardType::BUILDING_BOOSTER: return record.hasBuildingBooster.ValueOr(reward.level);
+    default: return 0;
+  }
+}
+
+enum class Share { NONE, PART, ALL };
+
+// How much of `rewards` the second record has over the first. A negative amount is a price.
+Share Given(const PlayerData& before, const PlayerData& after, const List<RewardItemData>& rewards) {
+  // Summed by what they give, since two of them may give the same thing.
+  std::map<std::tuple<RewardType, int, int>, std::pair<RewardItemData, std::int64_t>> sums;
+  for (const RewardItemData& reward : rewards) {
+    sums.try_emplace({reward.type, reward.id, reward.level}, reward, 0).first->second.second += reward.amount;
+  }
+  bool all = true;
+  bool any = false;
+  for (const auto& [key, sum] : sums) {
+    const auto& [reward, amount] = sum;
+    const std::int64_t gain = Held(after, reward) - Held(before, reward);
+    all = all && (reward.IsBoost() || reward.type == RewardType::CHARACTER ? gain > 0 : gain == amount);
+    any = any || gain != 0;
+  }
+  return all ? Share::ALL : any ? Share::PART : Share::NONE;
+}
+
+// Forks of a game that stands just before it takes a reward. Each fork takes it on a copy of the saved preferences,
+// and is killed once it has stored a given number of writes, or at once when it has taken it all.
+class RewardKillTest : public RoughTest {
+ protected:
+  ~RewardKillTest() override { munmap(tookAll, sizeof *tookAll); }
+
+  // One folder for each write that `take` makes, and one for the kill after it, each as the kill left it. The first
+  // folder is the untouched copy.
+  std::vector<std::unique_ptr<TemporaryFolder>> KillWhileTaking(const std::function<void()>& take,
+                                                                const Names& keys = {}) {
+    now = ClockText();
+    std::vector<std::unique_ptr<TemporaryFolder>> folders;
+    folders.push_back(CopyPreferences(keys));
+    for (int killAt = 1; !*tookAll; ++killAt) {
+      if (killAt > 50) {
+        ADD_FAILURE() << "the reward never ends";
+        break;
+      }
+      folders.push_back(CopyPreferences(keys));
+      const pid_t victim = fork();
+      if (victim == 0) TakeAndDie(folders.back()->Path() + "/preferences.db", killAt, take);
+      int status = 0;
+      waitpid(victim, &status, 0);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed at write " << killAt;
+    }
+    return folders;
+  }
+
+  // Starts again from each folder, and finds the claim and the rewards saved together or not at all, and both saved
+  // by the kill after the reward was taken.
+  void ExpectAllOrNothing(const std::vector<std::unique_ptr<TemporaryFolder>>& folders,
+                          const std::function<bool(const PlayerData&)>& claimed, List<RewardItemData> rewards) {
+    StartAgain(*folders.front());
+    const std::shared_ptr<PlayerData> before = Rules().playerData;
+    ASSERT_FALSE(claimed(*before));
+    for (std::size_t i = 1; i < folders.size(); ++i) {
+      const bool afterwards = i + 1 == folders.size();
+      SCOPED_TRACE(afterwards ? std::string("killed after it all") : fmt::format("killed at write {}", i));
+      StartAgain(*folders[i]);
+      const bool claim = claimed(Record());
+      EXPECT_EQ(Given(*before, Record(), rewards), claim ? Share::ALL : Share::NONE) << "claimed: " << claim;
+      if (afterwards) EXPECT_TRUE(claim);
+    }
+  }
+
+  // Into the town with this record as its save, rich and on today's day, with the greeting popups closed.
+  void StandInTown(Json record) {
+    Launch();
+    record.update({{"coin", 100000}, {"updateDay", Util::GetToday()}, {"shopUpdateDay", Util::GetToday()}});
+    Store(record);
+    game->EnterTown();
+  }
+
+ private:
+  [[noreturn]] void TakeAndDie(const std::string& file, int killAt, const std::function<void()>& take) noexcept {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    int writes = 0;
+    // The inherited ones stay open: closing them would touch the parent's file.
+    const auto inherited = std::exchange(
+        Platform::Get().preferences,
+        std::make_unique<WatchedPreferences>(std::make_unique<SqlitePreferences>(file), [&writes, killAt] {
+          if (++writes == killAt) raise(SIGKILL);
+        }));
+    take();
+    *tookAll = true;
+    raise(SIGKILL);
+    _exit(1);
+  }
+
+  std::unique_ptr<TemporaryFolder> CopyPreferences(const Names& keys) const {
+    auto folder = std::make_unique<TemporaryFolder>();
+    SqlitePreferences copy(folder->Path() + "/preferences.db");
+    for (const std::string& key : keys) copy.SetString(key, Preferences::Get().GetString(key));
+    copy.SetString(PrefsKey::PLAYERDATA, Preferences::Get().GetString(PrefsKey::PLAYERDATA));
+    return folder;
+  }
+
+  void StartAgain(const TemporaryFolder& folder) {
+    options.dataFolder = folder.Path();
+    options.now = now;
+    GameTest::EnterTown();
+  }
+
+  std::string now;
+  bool* tookAll =
+      new (mmap(nullptr, sizeof *tookAll, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) bool(false);
+};
+
+TEST_F(RewardKillTest, TheCheckInsChestIsSavedWithAllThatItHolds) {
+  Launch();
+  Json record = TownAt(3);
+  record.update(
+      {{"dailyCheckCount", Rules().dailyCheckRewards.Count()}, {"dailyCheckRewardLastDay", Util::GetToday()}});
+  StandInTown(record);
+  Tap("ClickDailyCheck");
+
+  const auto folders = KillWhileTaking([&] {
+    Tap("ClickTotalReward");
+    game->WaitUntil([] { return !Record().dailyCheckTotalRewardDay.empty(); });
+  });
+  ExpectAllOrNothing(
+      folders, [](const PlayerData& saved) { return saved.dailyCheckTotalRewardDay == Util::GetToday(); },
+      Rules().dailyCheckTotalReward.rewards);
+}
+
+TEST_F(RewardKillTest, ASalePackageIsSavedWithAllThatItHolds) {
+  Launch();
+  const std::string started = Util::Format(PrefsKey::PACKAGE_START_TIME, Rules().beginnerPackage.id);
+  Preferences::Get().SetString(started, std::to_string(Util::CurrentTime()));
+  StandInTown(TownAt(3));
+  ClosePopups();
+  PopupManager::Instance().Open<PopupPackage>("sale_package")->SetData(Rules().beginnerPackage);
+  game->Wait(1);
+
+  const auto folders = KillWhileTaking([&] { Tap("Buy"); }, {started});
+  ExpectAllOrNothing(
+      folders, [](const PlayerData& saved) { return saved.buyPackages.Contains(Rules().beginnerPackage.id); },
+      Rules().beginnerPackage.rewardDatas);
+}
+
+TEST_F(RewardKillTest, AShopOfferOfEveryResourceIsSavedWithItsPriceAndMark) {
+  Launch();
+  Json record = TownAt(3);
+  record["currentShopResourceItems"] = {
+      {{"id", 0}, {"type", "RESOURCE"}, {"resourceType", "PRODUCT"}, {"amount", 100}, {"tab", "RESOURCE"}}};
+  StandInTown(record);
+  const ShopItemData offer = Rules().GetShopResourceItemData().at(0);
+  const int amount = Rules().GetProductResourceAmount(Resource::Type::PRODUCT, offer.amount);
+  ASSERT_GT(amount, 0);
+
+  const auto folders = KillWhileTaking([&] { Rules().BuyShopItem(offer); });
+  const auto resource = [&](Resource::Type type) {
+    return RewardItemData{RewardType::RESOURCE, static_cast<int>(type), 0, amount};
+  };
+  ExpectAllOrNothing(folders, [](const PlayerData& saved) { return saved.currentShopBuyResourceItems.Contains(0); },
+                     {{RewardType::COIN, 0, 0, -offer.GetCost()},
+                      resource(Resource::Type::FOOD),
+                      resource(Resource::Type::WOOD),
+                      resource(Resource::Type::IRON)});
+}
+
+TEST_F(RewardKillTest, AVideosCoinsAreSavedWithTheViewThatPaidForThem) {
+  StandInTown(TownAt(3));
+  const int coins = Rules().GetCoinRewardCurrentCoin();
+  const auto folders = KillWhileTaking([&] { Rules().SetCoinRewardAdTime(Util::CurrentTime()); });
+  ExpectAllOrNothing(folders, [](const PlayerData& saved) { return saved.coinRewardAdCount == 1; },
+                     {{RewardType::COIN, 0, 0, coins}});
+}
+
+TEST_F(RewardKillTest, AnOrderIsCollectedInTheSaveThatHoldsWhatItMade) {
+  Launch();
+  const TimeStamp now = Util::CurrentTime();
+  Json record = TownAt(3);
+  record["buildingDatas"]["2"].update(
+      {{"state", Building::State::PRODUCING}, {"startTime", now - 600}, {"finishTime", now - 1}, {"amount", 30}});
+  StandInTown(record);
+
+  // The product flies to its counter, and a kill may come before it lands.
+  const auto folders = KillWhileTaking(
+      [&] { BuildingManager::Instance().CoinComplete(*BuildingManager::Instance().GetData(Building::Type::FARM)); });
+  ExpectAllOrNothing(
+      folders, [](const PlayerData& saved) { return saved.buildingDatas.at(2)->state != Building::State::PRODUCING; },
+      {{RewardType::RESOURCE, static_cast<int>(Resource::Type::FOOD), 0, 30}});
+}
+
+TEST_F(RewardKillTest, AnAutomaticTripIsSavedWithItsTicketAndAllThatItFound) {
+  Json record = TownAt(3);
+  record.update({{"clearExplores", {1}}, {"clearExploreTimes", {{"1", 1}}}});
+  record["hasResources"] = {{"FOOD", 500}, {"AUTO_TICKET", 2}};
+  StandInTown(record);
+  // Every find is wood, and each saves.
+  Rules().GetExplorePointData(1)->dropItems = {{1, CheckPointType::RESOURCE, "2", 10, 100}};
+  List<RewardItemData> finds = ExploreDrop::GetAutoReward(*Rules().GetExplorePointData(1));
+  ASSERT_GE(finds.Count(), 2);
+  Tap("ClickExplore");
+
+  const auto folders = KillWhileTaking([&] { Tap("ClickAutoExplore"); });
+  finds.push_back({RewardType::RESOURCE, static_cast<int>(Resource::Type::AUTO_TICKET), 0, -1});
+  ExpectAllOrNothing(
+      folders, [](const PlayerData& saved) { return saved.hasResources.ValueOr(Resource::Type::AUTO_TICKET) == 1; },
+      finds);
+}
+
+TEST_F(RewardKillTest, ATripsClearIsSavedWithAllThatItFound) {
+  StandInTown(TownAt(3));
+  // Every box holds an item, whose grant saves, but the last, which holds a survivor to rescue.
+  Rules().GetExplorePointData(1)->dropItems = {{1, CheckPointType::CHARACTER_ITEM, "1_1", 1, 100}};
+  TripPilot(*game).SetOut(1, {101, 102});
+  for (const auto& unit : ExploreManager::Instance().Map().Object().GetComponentsInChildren<Character>(true)) {
+    if (unit->GetSide() == Side::ZOMBIE) unit->Object().Destroy();
+  }
+  game->Wait(1);
+  List<RewardItemData> finds;
+  for (const auto& point : FindComponents<ExploreCheckPoint>()) {
+    finds.push_back(ExploreDrop::GetRewardItemData(point->GetData()));
+  }
+  ASSERT_EQ(finds.back().type, RewardType::CHARACTER);
+
+  const auto folders = KillWhileTaking([&] {
+    TripPilot(*game).Play();
+    game->WaitUntil([] { return ExploreManager::Instance().GetState() == ExploreManager::State::CLEARED; });
+  });
+  for (const auto& folder : folders) {
+    const SqlitePreferences saved(folder->Path() + "/preferences.db");
+    const auto record = SaveManager::Decode(saved.GetString(PrefsKey::PLAYERDATA, {}));
+    EXPECT_TRUE(!saved.HasKey(PrefsKey::CHARACTER_RESCUE) || record->characterDatas.contains(finds.back().id))
+        << "the town would greet a survivor who is not there";
+  }
+  ExpectAllOrNothing(
+      folders, [](const PlayerData& saved) { return saved.clearExplores.Contains(1); }, finds);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/RecordTest.h"
 #include "support/TripPilot.h"
 #include "support/TutorialPlayer.h"
+#include "support/WatchedPreferences.h"
 
 namespace vosk {
 namespace {
@@ -186,6 +187,31 @@ TEST_P(TutorialAtEachStep, ASkipLeavesThePlayerFree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, TutorialAtEachStep, testing::Range(0, kShards));
+
+// A kill falls just after a write, so this starts again from every state that a kill could leave, such as one in
+// which a tap that ends a category is stored and the category that follows is not.
+class TutorialAtEachSave : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialAtEachSave, AKillStillLeadsToTheEnd) {
+  std::vector<Remains> all;
+  int count = 0;
+  adjustPlatform = [&](Platform& platform) {
+    platform.preferences = std::make_unique<WatchedPreferences>(std::move(platform.preferences), [&] {
+      if (Tutorial().isTutorial && count++ % kShards == GetParam()) all.push_back(CopyRemains(TutorialPlayer::Here()));
+    });
+  };
+  Begin().PlayToEnd();
+  adjustPlatform = nullptr;
+
+  for (const Remains& remains : all) {
+    SCOPED_TRACE("killed at " + remains.name);
+    EXPECT_NO_THROW(Restart(remains).PlayToEnd());
+    ExpectEveryLessonLearnt();
+    game.reset();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, TutorialAtEachSave, testing::Range(0, kShards));
 
 TEST_F(TutorialTest, PausingGoingBackAndDecliningToSkipChangeNothingAtAnyStep) {
   TutorialPlayer player = Begin();

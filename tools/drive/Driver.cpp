@@ -1,5 +1,9 @@
 #include "drive/Driver.h"
 
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -8,6 +12,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/ui/Ui.h"
+#include "game/foundation/Util.h"
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/Window.h"
@@ -42,14 +47,34 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
+Driver::Scratch::Scratch(bool needed) {
+  if (!needed) return;
+  std::string pattern = std::filesystem::temp_directory_path() / "vosk-drive-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder in " + pattern);
+  path = std::move(pattern);
+}
+
+Driver::Scratch::~Scratch() {
+  std::error_code ignored;
+  if (!path.empty()) std::filesystem::remove_all(path, ignored);
+}
+
+Options Driver::Scratch::Serving(Options options) const {
+  if (!path.empty()) options.dataFolder = path;
+  return options;
+}
+
 Driver::Driver(const Options& options, const std::function<void(Platform&)>& adjust)
-    : platform(OpenDesktop(options, true)), clock(static_cast<SimulatedClock*>(platform->clock.get())) {
+    : scratch(options.dataFolder.empty()),
+      platform(OpenDesktop(scratch.Serving(options), true)),
+      clock(static_cast<SimulatedClock*>(platform->clock.get())) {
   if (adjust) adjust(*platform);
   Engine::Options engineOptions{options.contentFolder.empty() ? FindContentFolder() : options.contentFolder,
                                 options.settings};
   if (options.width > 0)
     engineOptions.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
   engine = std::make_unique<Engine>(engineOptions);
+  Util::CheckSettings();
   Graphics::Get().makeContext = [this] { NeedPictures(); };
 }
 
@@ -238,7 +263,11 @@ void Driver::Execute(const std::string& command, const std::string& arguments, J
   } else if (command == "shot") {
     return Shot(arguments);
   } else if (numbers.size() == 1) {
-    if (command == "wait" && numbers[0] >= 0) return Wait(numbers[0]);
+    if (command == "wait" && numbers[0] >= 0 && numbers[0] <= kLongestWait) return Wait(numbers[0]);
+    if (command == "wait") {
+      throw std::runtime_error(
+          fmt::format("a wait lasts from 0 to {} seconds; skip moves the clocks further", kLongestWait));
+    }
     if (command == "skip" && std::abs(numbers[0]) < 1e11) return Skip(numbers[0]);
   } else if (numbers.size() == 2) {
     if (command == "tap") return Tap(point(0));

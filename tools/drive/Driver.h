@@ -22,6 +22,8 @@ class Window;
 class Driver {
  public:
   static constexpr float kFrame = 1.f / 60;
+  // The longest `wait` of a script: each second costs frames, and `skip` moves the clocks further at no cost.
+  static constexpr double kLongestWait = 3600;
 
   // Something that a tap at `point` would reach now.
   struct Control {
@@ -31,6 +33,7 @@ class Driver {
   };
 
   // Starts with an empty scene. `adjust` may put fakes into the platform before the engine sees it.
+  // Without a data folder it plays in a new one of its own, removed with it, and never in the player's.
   explicit Driver(const Options& options, const std::function<void(Platform&)>& adjust = {});
   // Ends as if the process were killed: call `Quit` first for a proper end.
   ~Driver();
@@ -83,6 +86,20 @@ class Driver {
   void NeedPictures();
   void Execute(const std::string& command, const std::string& arguments, nlohmann::ordered_json& answer);
 
+  // A folder that is removed with the driver, after the platform that uses it.
+  class Scratch {
+   public:
+    explicit Scratch(bool needed);
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    // The options, with this folder as the data folder when there is one.
+    Options Serving(Options options) const;
+
+   private:
+    std::string path;
+  };
+
+  Scratch scratch;
   std::unique_ptr<Platform> platform;
   SimulatedClock* clock = nullptr;
   std::unique_ptr<Window> offscreen;  // opened for the first picture

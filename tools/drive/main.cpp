@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -5,6 +7,19 @@
 #include "drive/Driver.h"
 
 namespace {
+
+// No command is near this long. A script that is no text might hold no line break at all.
+constexpr std::size_t kLongestLine = 4096;
+
+// False at the end of the script, and after a line that is too long: what follows it cannot be told apart.
+bool ReadLine(std::istream& script, std::string& line, bool& tooLong) {
+  line.clear();
+  for (char c = 0; script.get(c) && c != '\n';) {
+    if (line.size() == kLongestLine) return !(tooLong = true);
+    line += c;
+  }
+  return script || !line.empty();
+}
 
 // True when every command succeeded.
 bool Drive(const vosk::Options& options) {
@@ -15,12 +30,19 @@ bool Drive(const vosk::Options& options) {
   vosk::Driver driver(options);
   driver.Launch();
   bool allWell = true;
-  for (std::string line; !driver.HasQuit() && std::getline(script, line);) {
+  bool tooLong = false;
+  for (std::string line; !driver.HasQuit() && ReadLine(script, line, tooLong);) {
     const std::size_t start = line.find_first_not_of(" \t\r");
     if (start == std::string::npos || line[start] == '#') continue;
     const nlohmann::ordered_json answer = driver.Run(line);
     std::cout << answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
     allWell &= answer["ok"].get<bool>();
+  }
+  if (tooLong) {
+    const nlohmann::ordered_json refusal{
+        {"ok", false}, {"error", fmt::format("a line is longer than {} bytes; the script ends here", kLongestLine)}};
+    std::cout << refusal.dump() << std::endl;
+    allWell = false;
   }
   driver.Quit();
   return allWell;

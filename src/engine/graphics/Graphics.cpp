@@ -62,7 +62,10 @@ void Picture::Save(const std::string& pngFile) const {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba.data()), width, height, 32,
                                                            width * 4, SDL_PIXELFORMAT_RGBA32),
                         SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), pngFile.c_str()) != 0) {
+  SDL_RWops* const file = surface ? SDL_RWFromFile(pngFile.c_str(), "wb") : nullptr;
+  // A full disk may show itself only as the file is closed.
+  const bool written = file && IMG_SavePNG_RW(surface.get(), file, 0) == 0;
+  if (!file || SDL_RWclose(file) != 0 || !written) {
     throw std::runtime_error(fmt::format("{} cannot be written: {}", pngFile, SDL_GetError()));
   }
 }

@@ -39,12 +39,10 @@ void DeployFieldItem::SetData(const std::shared_ptr<DeployData>& cell) {
 }
 
 void DeployFieldItem::ShowLockedMarker() {
-  const GameManager& game = GameManager::Instance();
   const bool stillShown = lockedMarker && lockedMarker->IsActive() && lockedMarker->Target() == &Object();
   if (!stillShown) lockedMarker = Hud().GetIndicator<BuyDeployLineIndicator>("buy_deploy_line");
   lockedMarker->SetTarget(&Object(), Camera::Main());
-  lockedMarker->SetData(Util::Format("{0} Lv.{1}", BuildingManager::Instance().GetName(Building::Type::HQ),
-                                     game.NextUnlockDeployLineHQLevel()));
+  lockedMarker->ShowNeededLevel();
 }
 
 Routine DeployFieldItem::PlaceUnit() {

@@ -132,6 +132,9 @@ void BuyDeployLineIndicator::ExplainLockedLine() {
   PopupManager::Instance().MessageDialogue(TextManager::Format("deploy_line_unlock_condition", level));
 }
 
-void BuyDeployLineIndicator::SetData(const std::string& message) { costText->text = message; }
+void BuyDeployLineIndicator::ShowNeededLevel() {
+  costText->text = Util::Format("{0} Lv.{1}", BuildingManager::Instance().GetName(Building::Type::HQ),
+                                GameManager::Instance().NextUnlockDeployLineHQLevel());
+}
 
 }  // namespace vosk

@@ -58,7 +58,9 @@ class BuyDeployLineIndicator : public Indicator {
   // Lines are not for sale: this names the level of the headquarters that unlocks the next.
   static void ExplainLockedLine();
 
-  void SetData(const std::string& message);
+  // Names the level of the headquarters that the line waits for.
+  void ShowNeededLevel();
+  void UpdateTexts() override { ShowNeededLevel(); }
   void ClickBuyLine() { ExplainLockedLine(); }
 };
 

@@ -27,9 +27,11 @@ constexpr char kMapFolder[] = "Prefabs/Battle/Explore/";
 constexpr int kCheatPhaseTime = 600;
 constexpr float kStepOutTerm = 0.5f;
 
-void Recruit(int id) {
-  const CharacterModelData& model = *CharacterManager::Instance().GetCharacterData(id)->modelData;
-  GameManager::Instance().GetCharacter(model);
+const CharacterModelData& ModelOf(int id) { return *CharacterManager::Instance().GetCharacterData(id)->modelData; }
+
+// Asks the town to greet a rescued survivor, which it does once.
+void Welcome(int id) {
+  const CharacterModelData& model = ModelOf(id);
   if (model.rescue_dialogue > 0 && !TutorialManager::Instance().isTutorial) {
     Preferences::Get().SetInt(PrefsKey::CHARACTER_RESCUE, model.id);
   }
@@ -306,15 +308,22 @@ Routine ExploreManager::GetInTruck() {
   }
 
   state = State::CLEARED;
-  map->GetInTruckComplete();
-  RewardItems();
+  // The clear and all that the trip found are saved together: a kill must not keep the one without the other.
+  GameManager::Instance().SaveOnce([this] {
+    map->GetInTruckComplete();
+    RewardItems();
+  });
+  // Only now, or a kill could leave a greeting for someone who was never saved.
+  for (const RewardItemData& reward : rewardItems) {
+    if (reward.type == RewardType::CHARACTER) Welcome(reward.id);
+  }
   ReportEnd(true);
 }
 
 void ExploreManager::RewardItems() const {
   for (const RewardItemData& reward : rewardItems) {
     if (reward.type == RewardType::CHARACTER) {
-      Recruit(reward.id);
+      GameManager::Instance().GetCharacter(ModelOf(reward.id));
     } else {
       GameManager::Instance().ChargeReward(reward, false);
     }

@@ -179,11 +179,13 @@ void PopupExplore::ClickAutoExplore() {
   if (game.GetResource(Resource::Type::AUTO_TICKET) <= 0) return Say("not_enough_auto_ticket");
   if (!HasFood()) return RefuseForFood();
 
-  game.UseResource(Resource::Type::FOOD, CurrentNeedFood());
-  game.UseResource(Resource::Type::AUTO_TICKET, 1);
-  const List<RewardItemData> rewards = ExploreDrop::GetAutoReward(*currentData);
-  PopupManager::Instance().Open<PopupReward>("reward")->SetData({TextManager::Get("reward_message"), rewards});
-  for (const RewardItemData& reward : rewards) game.ChargeReward(reward, false);
+  game.SaveOnce([&] {
+    game.UseResource(Resource::Type::FOOD, CurrentNeedFood());
+    game.UseResource(Resource::Type::AUTO_TICKET, 1);
+    const List<RewardItemData> rewards = ExploreDrop::GetAutoReward(*currentData);
+    PopupManager::Instance().Open<PopupReward>("reward")->SetData({TextManager::Get("reward_message"), rewards});
+    for (const RewardItemData& reward : rewards) game.ChargeReward(reward, false);
+  });
   UpdatePopup();
 }
 

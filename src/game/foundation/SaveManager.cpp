@@ -44,7 +44,7 @@ void SaveManager::KeepAside() {
   for (int number = 2; preferences.HasKey(key); ++number) {
     key = Util::Format("{0}_{1}", PrefsKey::PLAYERDATA_UNREADABLE, number);
   }
-  preferences.SetString(key, preferences.GetString(PrefsKey::PLAYERDATA));
+  preferences.CopyKey(PrefsKey::PLAYERDATA, key);
   unreadableNotice = true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/rules/GameManager.h"
+#include "game/town/BuildingManager.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -31,7 +32,12 @@ Locale StoredLocale() {
 void RefreshShownTexts() {
   for (const Ref<TextSetter>& setter : FindComponents<TextSetter>()) setter->UpdateText();
   if (PopupManager::HasInstance()) PopupManager::Instance().UpdateAllPopup();
-  if (GameManager::HasInstance()) GameManager::Instance().UpdateHud();
+  if (!GameManager::HasInstance()) return;
+  GameManager::Instance().UpdateHud();
+  // The markers in the town and on the line were written in the language before.
+  const bool inTown = GameManager::Instance().CurrentScene() == GameManager::Scene::TOWN;
+  if (inTown && BuildingManager::HasInstance()) BuildingManager::Instance().UpdateBuildings();
+  if (GameManager::Instance().gameUIManager) Hud().UpdateIndicatorTexts();
 }
 
 }  // namespace

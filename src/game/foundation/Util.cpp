@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/content/Content.h"
@@ -60,7 +61,18 @@ std::string Written(const FormatArgument& argument, std::string_view form) {
   return std::visit([&](const auto& value) { return Written(value, form); }, argument.value);
 }
 
+constexpr std::size_t kKeyLength = 24;  // three keys of TripleDES
+
 const std::string& EncryptionKey() { return Content::Get().Setting("encryptionKey").Text(); }
+
+// http or https, and a host.
+bool IsWebAddress(std::string_view text) {
+  if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
+  for (const std::string_view scheme : {"http://", "https://"}) {
+    if (text.starts_with(scheme)) return text.find_first_of("/?#", scheme.size()) > scheme.size();
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -121,6 +133,21 @@ void Util::WriteDebug(FormatArguments pieces, std::string_view separator) {
     line += Written(piece, "");
   }
   Log::Plain(line);
+}
+
+void Util::CheckSettings() {
+  const Content& content = Content::Get();
+  const Node& key = content.Setting("encryptionKey");
+  if (key.Text().size() != kKeyLength) {
+    key.Fail(fmt::format("encryptionKey must have {} single-byte characters, not {}", kKeyLength, key.Text().size()));
+  }
+  // The clock waits for this server's answer, unless the game keeps to the device's own clock.
+  const bool asksTheTime = !content.Setting("NOCONNECT").Bool() && !content.Setting("TESTMODE").Bool();
+  const Node& timeUrl = content.Setting("timeUrl");
+  if (asksTheTime && !IsWebAddress(timeUrl.Text())) {
+    timeUrl.Fail(
+        fmt::format("timeUrl must be an http or https address while NOCONNECT is false, not \"{}\"", timeUrl.Text()));
+  }
 }
 
 std::string Util::Encrypt(std::string_view text) { return Cipher::ToBase64(Cipher::Encrypt(text, EncryptionKey())); }

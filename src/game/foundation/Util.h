@@ -65,6 +65,10 @@ void DebugLog(std::string_view debugName, const auto&... arguments) {
   if (IsDebug()) WriteDebug({debugName, FormatArgument(arguments)...}, "\n");
 }
 
+// Refuses, before anything is shown, a setting without which the game could not be played: throws `ContentError`
+// that names it.
+void CheckSettings();
+
 // The save's cipher, under the setting `encryptionKey`; the cipher text is Base64.
 
 std::string Encrypt(std::string_view text);

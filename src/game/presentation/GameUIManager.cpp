@@ -33,8 +33,8 @@ COMPONENT(GameUIManager, Component) {
 
   SETTINGS(joystick, townButton, battleButton, exploreButton, shopButton, battleButtonObj, exploreButtonObj,
            questButtonObj, questNewObj, dailyCheckNewObj, townStateRightObj, battleGaugeObj, playerGaugeImage,
-           enemyGaugeImage, exploreCheckPointObj, exploreCheckPointText, exploreRemainTime, exploreStarObjs,
-           zombieCreateList, salePackageList);
+           enemyGaugeImage, exploreCheckPointObj, exploreCheckPointText, exploreRemainTime, exploreRemainCaption,
+           exploreStarObjs, zombieCreateList, salePackageList);
   HANDLERS(ClickBattle, ClickDeploy, ClickTown, ClickExplore, ClickOption, ClickShopButton, ClickQuest, ClickDailyCheck,
            ClickLeaderboards, ClickAchievements, ClickShare);
 

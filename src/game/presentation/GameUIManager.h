@@ -81,6 +81,7 @@ class GameUIManager : public Component {
   void PutIndicator(Indicator* indicator);
   // Pools every marker without its `Close`.
   void ResetCurrentIndicators();
+  void UpdateIndicatorTexts();
 
   // Shows a spend; nothing is taken.
   void UseResource(Resource::Type type, int use, SceneObject* target, Camera* targetCamera);
@@ -156,6 +157,7 @@ class GameUIManager : public Component {
   Ref<SceneObject> exploreCheckPointObj;
   Ref<Text> exploreCheckPointText;
   Ref<Text> exploreRemainTime;
+  Ref<Text> exploreRemainCaption;  // optional; says for how many stars the clock runs
   List<Ref<SceneObject>> exploreStarObjs;
   Ref<CharacterSelectList> zombieCreateList;
   Ref<SalePackageList> salePackageList;
@@ -255,6 +257,7 @@ class GameUIManager : public Component {
   List<std::shared_ptr<Action>> pendingCredits;
   int chargingResources = 0;
   int battleGetCoinAmount = 0;
+  int exploreShownStars = 0;  // that the trip's clock last ran for
   List<RewardItemData> battleRewardItems;
   TownCamera currentTownCam{};
   bool isBattle = false;

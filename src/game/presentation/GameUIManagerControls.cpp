@@ -210,6 +210,15 @@ void GameUIManager::SetExploreCheckPointState(int total, int current) {
 
 void GameUIManager::SetExploreRemainTime(int remain, int star) {
   exploreRemainTime->text = Util::GetTimeString(remain);
+  // Once a phase runs out, the clock starts over on the next: say so, or it seems to have jumped back.
+  const bool overtime = star <= 1 && remain <= 0;
+  if (exploreRemainCaption) {
+    exploreRemainCaption->text =
+        overtime ? TextManager::Get("trip_clock_over") : TextManager::Format("trip_clock_for", star);
+  }
+  if (star < std::exchange(exploreShownStars, star)) {
+    PopupManager::Instance().SimpleMessage(TextManager::Format("trip_clock_missed", star + 1, star));
+  }
   for (int i = 0; i < exploreStarObjs.Count(); ++i) {
     exploreStarObjs[i]->SetActive(i < star);
     exploreResultStarObjs[i]->SetActive(i < star);

@@ -37,6 +37,13 @@ void GameUIManager::ResetCurrentIndicators() {
   }
 }
 
+void GameUIManager::UpdateIndicatorTexts() {
+  // A copy, since a marker may close as it is redrawn.
+  for (const Ref<Indicator>& indicator : List<Ref<Indicator>>(currentIndicators)) {
+    if (indicator && indicator->IsActive()) indicator->UpdateTexts();
+  }
+}
+
 void GameUIManager::UseResource(Resource::Type type, int use, SceneObject* target, Camera* targetCamera) {
   const Ref<ResourceListItem> slot = SlotOf(type);
   if (!slot) return;

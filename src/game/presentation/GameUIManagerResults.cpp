@@ -70,7 +70,7 @@ void GameUIManager::ShowExploreResult(bool clear) {
 
 void GameUIManager::ShowCollected(RewardItemList& list) {
   GetRewardItems(RewardType::COIN, 0, 0, battleGetCoinAmount);
-  list.UpdateList(battleRewardItems);
+  list.UpdateList(RewardTotals(battleRewardItems));
 }
 
 void GameUIManager::ChargeCoin() {
@@ -78,7 +78,7 @@ void GameUIManager::ChargeCoin() {
   // The last zombies' coins are still hopping when a wave's result comes up.
   if (!resultObj->ActiveSelf() || battleRewardItems.empty()) return;
   battleRewardItems.back().amount = battleGetCoinAmount;
-  rewardItemList->UpdateList(battleRewardItems);
+  rewardItemList->UpdateList(RewardTotals(battleRewardItems));
 }
 
 void GameUIManager::GetRewardItems(RewardType type, int id, int level, int amount) {

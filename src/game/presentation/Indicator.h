@@ -30,6 +30,8 @@ class Indicator : public Component {
   void SetOffset(Vec2 newOffset) { offset = newOffset; }
   Ref<SceneObject> Target() const { return targetObj; }
   virtual void Close();
+  // Writes its words again, in the language just chosen.
+  virtual void UpdateTexts() {}
   Routine CheckLifeTime(float time);
 
  protected:

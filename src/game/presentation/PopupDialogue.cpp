@@ -10,8 +10,8 @@
 namespace vosk {
 
 COMPONENT(PopupDialogue, Popup) {
-  SETTINGS(nameText, namePlate, messageText, characterImageLeft, characterImageRight, characterSprites, focusColor,
-           unfocusColor, focusChildIdx, focusDuration, textSettingTime);
+  SETTINGS(nameText, namePlate, nameTextRight, namePlateRight, messageText, characterImageLeft, characterImageRight,
+           characterSprites, focusColor, unfocusColor, focusChildIdx, focusDuration, textSettingTime);
   HANDLERS(Next);
 }
 
@@ -63,13 +63,16 @@ void PopupDialogue::SetDialogue() {
   const auto speaks = [&](Focus side) { return line.focus == side || line.focus == Focus::ALL; };
   ShowPortrait(characterImageLeft, left, line.leftCharacter, speaks(Focus::LEFT));
   ShowPortrait(characterImageRight, right, line.rightCharacter, speaks(Focus::RIGHT));
-  ShowName(TextManager::Get(line.name));
+  ShowName(TextManager::Get(line.name), line.focus == Focus::RIGHT);
   Type(TextManager::Get(line.message));
 }
 
-void PopupDialogue::ShowName(const std::string& name) {
-  if (nameText) nameText->text = name;
-  if (namePlate) namePlate->SetActive(!name.empty());
+void PopupDialogue::ShowName(const std::string& name, bool onRight) {
+  const bool right = onRight && nameTextRight;
+  if (nameText) nameText->text = right ? "" : name;
+  if (namePlate) namePlate->SetActive(!right && !name.empty());
+  if (nameTextRight) nameTextRight->text = right ? name : "";
+  if (namePlateRight) namePlateRight->SetActive(right && !name.empty());
 }
 
 void PopupDialogue::ShowPortrait(Image* image, Portrait& portrait, int index, bool speaks) {

@@ -19,6 +19,9 @@ class PopupDialogue : public Popup {
 
   Ref<Text> nameText;
   Ref<SceneObject> namePlate;  // optional; hidden while nobody is named
+  // Optional: the plate of whoever speaks from the right, so that the name stands on the speaker's side.
+  Ref<Text> nameTextRight;
+  Ref<SceneObject> namePlateRight;
   Ref<Text> messageText;
   Ref<Image> characterImageLeft;
   Ref<Image> characterImageRight;
@@ -43,7 +46,7 @@ class PopupDialogue : public Popup {
   };
 
   void SetDialogue();
-  void ShowName(const std::string& name);
+  void ShowName(const std::string& name, bool onRight = false);
   void ShowPortrait(Image* image, Portrait& portrait, int index, bool speaks);
   void Type(const std::string& message);
   Routine TextSetting(std::string message);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/ObstacleManager.h"
 #include "game/foundation/TextManager.h"
+#include "game/foundation/Util.h"
 #include "game/presentation/UI2DSpriteAnimation.h"
 #include "game/rules/GameManager.h"
 #include "game/screens/PopupPackage.h"
@@ -18,7 +19,25 @@ COMPONENT(RewardItem, ListRow) {
 }
 COMPONENT(RewardItemList, ListBase) {}
 
+List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards) {
+  List<RewardItemData> totals;
+  for (const RewardItemData& reward : rewards) {
+    const auto same = std::ranges::find_if(totals, [&](const RewardItemData& total) {
+      return total.type == reward.type && total.id == reward.id && total.level == reward.level;
+    });
+    if (same == totals.end()) {
+      totals.push_back(reward);
+    } else {
+      same->amount = Util::SaturatingAdd(same->amount, reward.amount);
+      same->active = same->active || reward.active;
+    }
+  }
+  totals.RemoveIf([](const RewardItemData& total) { return total.amount <= 0; });
+  return totals;
+}
+
 void RewardItem::SetData(const Data& reward) {
+  ListItem::SetData(reward);
   if (reward.type != Type::NONE) {
     ShowPicture(reward);
     amountText->text = AmountOf(reward);
@@ -26,7 +45,9 @@ void RewardItem::SetData(const Data& reward) {
   rewardImage->SetNativeSize();
   if (!saleText) return;
   if (const auto package = GetComponentInParent<PopupPackage>()) {
-    saleText->text = fmt::format("{}%", package->GetData().sale);
+    // What costs nothing is free, not "100% off".
+    const int sale = package->GetData().sale;
+    saleText->text = sale >= 100 ? TextManager::Get("package_free") : TextManager::Format("package_value", sale);
   }
 }
 
@@ -83,7 +104,8 @@ std::string RewardItem::AmountOf(const Data& reward) {
       [[fallthrough]];
     case Type::COIN:
     case Type::BOX: return Util::GroupDigits(reward.amount);
-    case Type::BUILDING_BOOSTER: return fmt::format("{}x{}", Util::GetTimeAmount(reward.level), reward.amount);
+    // Apart, or "5mx2" reads as one word.
+    case Type::BUILDING_BOOSTER: return fmt::format("{} x{}", Util::GetTimeAmount(reward.level), reward.amount);
     default: return std::to_string(reward.amount);
   }
 }

@@ -42,4 +42,7 @@ class RewardItem : public ListItem<RewardItemData> {
 
 class RewardItemList : public CustomList<RewardItemData> {};
 
+// One card for each kind of reward, holding the sum of its amounts, in the order first earned; nothing of none.
+List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards);
+
 }  // namespace vosk

@@ -9,14 +9,20 @@
 namespace vosk {
 namespace {
 
-// The coins as they are, and everything else as one box.
+// The coins as they are, and everything else as one box; a box of one would hide what it holds, so that one is shown
+// as itself.
 List<RewardItemData> Preview(const DailyReward& rung, bool isNext) {
   List<RewardItemData> shown;
+  List<RewardItemData> others;
   for (RewardItemData reward : rung.rewards) {
     reward.active = isNext;
-    if (reward.type == RewardType::COIN) shown.push_back(reward);
+    (reward.type == RewardType::COIN ? shown : others).push_back(reward);
   }
-  shown.push_back({.type = RewardType::BOX, .amount = rung.rewards.Count() - shown.Count()});
+  if (others.Count() == 1) {
+    shown.push_back(others.front());
+  } else {
+    shown.push_back({.type = RewardType::BOX, .amount = others.Count()});
+  }
   return shown;
 }
 

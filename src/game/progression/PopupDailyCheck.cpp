@@ -61,7 +61,8 @@ void PopupDailyCheck::ClickReward(const DailyReward& data) {
   if (shownDay != Util::GetToday()) UpdatePopup();
   game.RewardDailyCheck();
 
-  if (data.day != currentCount + 1) return;
+  // Another row was tapped, and the rung that was claimed must not go on offering itself.
+  if (data.day != currentCount + 1) return UpdatePopup();
   if (data.day < totalCount) {
     Close();
     return;

@@ -30,7 +30,7 @@ void QuestListItem::SetData(const std::shared_ptr<Quest::Data>& quest) {
   iconImage->sprite = quests.GetIconSprite(quest->modelData->type);
   progressImage->fillAmount = quest->Progress();
   progressText->text = Util::Format("{0}/{1}", saved.step, quest->modelData->totalStep);
-  newObj->SetActive(quest->IsClaimable() && !saved.check);
+  newObj->SetActive(quest->IsClaimable());
   doQuestButtonObj->SetActive(!saved.complete && !saved.rewarded);
   doRewardButtonObj->SetActive(quest->IsClaimable());
   rewardedObj->SetActive(saved.rewarded);

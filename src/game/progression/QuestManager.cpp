@@ -74,9 +74,9 @@ std::optional<int> CountInRecord(const Quest::ModelData& quest) {
   }
 }
 
-bool HasUnseen(const Quests& quests) {
-  return std::ranges::any_of(
-      quests, [](const auto& quest) { return quest->currentData->complete && !quest->currentData->check; });
+// A reward that waits keeps its "!", seen or not: a claim redraws the list, and must not wipe the marks of the rest.
+bool HasClaimable(const Quests& quests) {
+  return std::ranges::any_of(quests, [](const auto& quest) { return quest->IsClaimable(); });
 }
 
 Building::Type ProducerOf(Resource::Type resource) {
@@ -159,7 +159,7 @@ void QuestManager::CheckAlert() {
   alertQuests = GetQuestList();
   std::ranges::move(GetDailyQuestList(), std::back_inserter(alertQuests));
   alertQuests.RemoveIf([](const auto& quest) { return !quest->IsClaimable(); });
-  Hud().QuestNew(HasUnseen(alertQuests));
+  Hud().QuestNew(HasClaimable(alertQuests));
   alertQuests.RemoveIf([](const auto& quest) { return quest->currentData->alerted; });
   if (!alertQuests.empty()) Alert();
 }
@@ -190,9 +190,9 @@ Quests QuestManager::GetQuestList() const {
 
 Quests QuestManager::GetDailyQuestList() const { return All(dailyQuestDatas); }
 
-bool QuestManager::isQuestNew() const { return HasUnseen(GetQuestList()); }
+bool QuestManager::isQuestNew() const { return HasClaimable(GetQuestList()); }
 
-bool QuestManager::isDailyNew() const { return HasUnseen(GetDailyQuestList()); }
+bool QuestManager::isDailyNew() const { return HasClaimable(GetDailyQuestList()); }
 
 std::string QuestManager::GetQuestTitle(const Quest::Data& data) const {
   const Quest::ModelData& quest = *data.modelData;

@@ -205,7 +205,20 @@ void GameManager::UpdateHud() const {
 }
 
 void GameManager::SaveGame() {
-  if (!TutorialManager::Instance().SavesWithNextStep()) SaveNow();
+  if (heldSaves == 0 && !TutorialManager::Instance().SavesWithNextStep()) SaveNow();
+}
+
+void GameManager::SaveOnce(const Action& change) {
+  ++heldSaves;
+  try {
+    change();
+  } catch (...) {
+    // A change that failed half-way is not saved here: the next save takes whatever it left.
+    --heldSaves;
+    throw;
+  }
+  --heldSaves;
+  SaveGame();
 }
 
 void GameManager::SaveNow() {

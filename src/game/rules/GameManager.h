@@ -46,6 +46,7 @@ class GameManager : public Singleton<GameManager> {
   static constexpr int coinDropRateMax = 100;
   static constexpr int maxHqLevel = 20;
   static constexpr float resourceLevelRate = 1.4f;
+  static constexpr std::size_t errorLogLimit = 16 * 1024;  // bytes of "ERROR_LOG"; the oldest entries go first
 
   // ---- Shell: launch, scenes, pause, the clock and saving
 
@@ -84,6 +85,9 @@ class GameManager : public Singleton<GameManager> {
   void OnEscapeKey();
 
   void SaveGame();
+  // Runs `change` and then saves once: the saves that it asks for wait until it is over, so that a kill finds all
+  // that an operation gave and took, or none of it.
+  void SaveOnce(const Action& change);
   void UpdatePlayTime();
   // Whole seconds since it was last asked.
   std::int64_t GetPlayTime();
@@ -499,6 +503,10 @@ class GameManager : public Singleton<GameManager> {
   double setTime = 0;  // when `currentDateTime` arrived, in real time since the start
   bool isGetNetworkTime = false;
   double currentPlayTime = 0;
+  int heldSaves = 0;  // by `SaveOnce`, which may be nested
+
+  // Shop: the goods of an offer that has been paid for.
+  void Deliver(const ShopItemData& data);
 
   // Battle
   int currentCoinDropRate = 0;

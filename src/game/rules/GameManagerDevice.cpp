@@ -22,6 +22,17 @@ namespace {
 constexpr int kErrorRuleLength = 56;
 constexpr int kMaxResourceFrames = 10;
 
+// The newest whole entries that fit, or else the end of the newest, from the start of a character.
+std::string Newest(std::string log, std::size_t limit) {
+  if (log.size() <= limit) return log;
+  const std::size_t from = log.size() - limit;
+  std::size_t cut = log.find("\n" + std::string(kErrorRuleLength, '-'), from);
+  if (cut == std::string::npos) {
+    for (cut = from; (static_cast<unsigned char>(log[cut]) & 0xC0) == 0x80;) ++cut;
+  }
+  return log.erase(0, cut);
+}
+
 std::optional<std::string> RemoteSetting(const std::string& key) {
   const auto& values = Platform::Get().remoteSettings->Values();
   const auto found = values.find(key);
@@ -94,8 +105,9 @@ void GameManager::NextScreenColor() {
 void GameManager::HandleLog(const std::string& message, const std::string& stack, LogKind kind) {
   if (kind != LogKind::Error) return;
   Preferences& preferences = Preferences::Get();
-  preferences.SetString(PrefsKey::ERROR_LOG, fmt::format("{}\n{}{}\n{}", preferences.GetString(PrefsKey::ERROR_LOG),
-                                                         std::string(kErrorRuleLength, '-'), message, stack));
+  const std::string log = fmt::format("{}\n{}{}\n{}", preferences.GetString(PrefsKey::ERROR_LOG),
+                                      std::string(kErrorRuleLength, '-'), message, stack);
+  preferences.SetString(PrefsKey::ERROR_LOG, Newest(log, errorLogLimit));
 }
 
 void GameManager::RemoteSettingsUpdated() {
@@ -124,12 +136,18 @@ void GameManager::SendingBugReport() const {
   Device& device = *Platform::Get().device;
   const std::string errors = Preferences::Get().GetString(PrefsKey::ERROR_LOG);
   Util::Debug("SendingBugReport   \n", errors);
+  const std::string subject = TextManager::Get("bug_report_subject");
   const std::string body = fmt::format(
-      "이 곳에 내용을 작성해주세요.\n\n\n\n________Device Model : {}\n\nDevice OS : {}\n\nErrorLog : {}\n\n"
-      "PlayerData : {}\n\n________",
-      device.Model(), device.SystemVersion(), errors, playerData ? ToJson(*playerData) : "null");
-  device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", supportMail, EscapeURL("버그 리포트 / 기타 문의사항"),
-                             EscapeURL(body)));
+      "{}\n\n\n\n________Device Model : {}\n\nDevice OS : {}\n\nErrorLog : {}\n\nPlayerData : {}\n\n________",
+      TextManager::Get("bug_report_body"), device.Model(), device.SystemVersion(), errors,
+      playerData ? ToJson(*playerData) : "null");
+  if (device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", supportMail, EscapeURL(subject), EscapeURL(body)))) {
+    return;
+  }
+  // Without a mail application the report would vanish without a word.
+  const bool copied = device.CopyText(fmt::format("{}\n{}\n\n{}", supportMail, subject, body));
+  PopupManager::Instance().Message(
+      TextManager::Format(copied ? "bug_report_copied" : "bug_report_by_hand", supportMail));
 }
 
 std::string GameManager::EscapeURL(const std::string& text) {

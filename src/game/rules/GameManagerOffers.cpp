@@ -82,10 +82,11 @@ void GameManager::BuyPackage(const std::string& id) {
   List<std::string>& taken = GetPlayerData().buyPackages;
   for (const SalePackageData* package : {&beginnerPackage, &levelupPackage, &repairPackage}) {
     if (package->id != id || taken.Contains(package->id)) continue;
-    // Marked first: some grants save, and no save may hold both the goods and the offer.
-    taken.push_back(package->id);
-    ShowRewards(TextManager::Format("success_purchase", TextManager::Get(package->name)), package->rewardDatas);
-    for (const RewardItemData& reward : package->rewardDatas) ChargeReward(reward, true);
+    SaveOnce([&] {
+      taken.push_back(package->id);
+      ShowRewards(TextManager::Format("success_purchase", TextManager::Get(package->name)), package->rewardDatas);
+      for (const RewardItemData& reward : package->rewardDatas) ChargeReward(reward, true);
+    });
     break;
   }
   gameUIManager->UpdatePackageList();
@@ -126,6 +127,7 @@ void GameManager::SetCoinRewardAdTime(TimeStamp time) {
   playerData->coinRewardAdTime = time;
   ++playerData->coinRewardAdCount;
   ChargeCoin(coins);
+  SaveGame();
 }
 
 void GameManager::SetBoostingRewardAdTime(TimeStamp time) {
@@ -133,6 +135,7 @@ void GameManager::SetBoostingRewardAdTime(TimeStamp time) {
   SetAdRewardTime(time);
   ++playerData->adRewardViewCount;
   UseBoosting(advertiseRewardData.level, advertiseRewardData.amount);
+  SaveGame();
 }
 
 void GameManager::UpdateCoinRewardAdvertise() {
@@ -192,22 +195,25 @@ void GameManager::RewardDailyCheck() {
   UpdateDailyCheckCount();
   if (!dailyCheckRewards.HasIndex(record.dailyCheckCount)) record.dailyCheckCount = 0;
 
-  const List<RewardItemData>& rewards = dailyCheckRewards[record.dailyCheckCount++].rewards;
-  record.dailyCheckRewardLastDay = Util::GetToday();
-  for (const RewardItemData& reward : rewards) ChargeReward(reward, false);
-  ShowRewards(TextManager::Format("reward_daily_check_message", record.dailyCheckCount), rewards)
-      ->SetCompleteAction(Bind(gameUIManager.Get(), &GameUIManager::UpdatePackagePopup));
+  SaveOnce([&] {
+    const List<RewardItemData>& rewards = dailyCheckRewards[record.dailyCheckCount++].rewards;
+    record.dailyCheckRewardLastDay = Util::GetToday();
+    for (const RewardItemData& reward : rewards) ChargeReward(reward, false);
+    ShowRewards(TextManager::Format("reward_daily_check_message", record.dailyCheckCount), rewards)
+        ->SetCompleteAction(Bind(gameUIManager.Get(), &GameUIManager::UpdatePackagePopup));
+  });
   gameUIManager->DailyCheckNew(!IsRewardTotalDailyCheck());
-  SaveGame();
 }
 
 void GameManager::RewardTotalDailyCheck() {
   // Without the day check, a screen left open past midnight would pay the total a second time.
   UpdateDailyCheckCount();
   if (IsRewardTotalDailyCheck()) return;
-  playerData->dailyCheckTotalRewardDay = Util::GetToday();
-  for (const RewardItemData& reward : dailyCheckTotalReward.rewards) ChargeReward(reward, false);
-  ShowRewards(TextManager::Get("reward_message"), dailyCheckTotalReward.rewards);
+  SaveOnce([this] {
+    playerData->dailyCheckTotalRewardDay = Util::GetToday();
+    for (const RewardItemData& reward : dailyCheckTotalReward.rewards) ChargeReward(reward, false);
+    ShowRewards(TextManager::Get("reward_message"), dailyCheckTotalReward.rewards);
+  });
   gameUIManager->DailyCheckNew(!IsRewardDailyCheck());
 }
 

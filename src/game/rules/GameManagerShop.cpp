@@ -181,15 +181,16 @@ void GameManager::RewardQuest(std::shared_ptr<Quest::Data> quest) {
 }
 
 void GameManager::ForceRewardQuest(std::shared_ptr<Quest::Data> quest) {
-  // Marked first: some grants save, and no save may hold both a reward and the right to claim it.
-  if (std::exchange(quest->currentData->rewarded, true)) return;
-  for (const RewardItemData& reward : quest->rewardData) {
-    ChargeReward(reward, false);
-    for (int i = 0; reward.type == RewardType::MECHANIC && i < reward.amount; ++i) ChargeObstacle(reward.id);
-  }
-  QuestManager::Instance().UpdateQuest();
-  ShowRewards(TextManager::Get("reward_message"), quest->rewardData);
-  SaveGame();
+  if (quest->currentData->rewarded) return;
+  SaveOnce([&] {
+    quest->currentData->rewarded = true;
+    for (const RewardItemData& reward : quest->rewardData) {
+      ChargeReward(reward, false);
+      for (int i = 0; reward.type == RewardType::MECHANIC && i < reward.amount; ++i) ChargeObstacle(reward.id);
+    }
+    QuestManager::Instance().UpdateQuest();
+    ShowRewards(TextManager::Get("reward_message"), quest->rewardData);
+  });
 }
 
 Ref<PopupReward> GameManager::ShowRewards(const std::string& message, const List<RewardItemData>& rewards) {
@@ -316,7 +317,10 @@ bool GameManager::isBuyBoostItem(int slot) const { return GetPlayerData().curren
 void GameManager::BuyShopItem(ShopItemData data) {
   if (!UseCoin(data.GetCost())) return;
   FBANManager::Instance().BuyShopItem(data);
-  // Marked first, so that a grant that saves stores the mark too.
+  SaveOnce([&] { Deliver(data); });
+}
+
+void GameManager::Deliver(const ShopItemData& data) {
   if (List<int>* bought = BoughtList(*playerData, data)) bought->push_back(data.id);
   switch (data.type) {
     case ShopItemType::CHARACTER_ITEM: ChargeCharacterItem(data.itemType, data.itemLevel, data.amount); break;

@@ -12,7 +12,7 @@
 namespace vosk {
 
 COMPONENT(BuildingScreen, Popup) {
-  SETTINGS(titleText, descText, upgradeDisable);
+  SETTINGS(titleText, descText, upgradeDisable, upgradeReasonText);
   HANDLERS(ClickUpgrade);
 }
 
@@ -51,6 +51,7 @@ void BuildingScreen::ShowBuilding(std::shared_ptr<Building::Data> data, int leve
 
 void BuildingScreen::AllowUpgrade(bool allowed) {
   upgradeDisable->SetActive(!allowed || !buildingData->nextLevelData || IsUpgrading());
+  upgradeReasonText->text = upgradeDisable->ActiveSelf() ? UpgradeRefusal() : "";
 }
 
 bool BuildingScreen::IsUpgrading() const { return buildingData->currentData->state == Building::State::BUILDING; }

@@ -32,6 +32,7 @@ class BuildingScreen : public Popup {
   Ref<Text> titleText;
   Ref<Text> descText;  // optional
   Ref<SceneObject> upgradeDisable;
+  Ref<Text> upgradeReasonText;  // on the cover, so that the grey button says why before it is tapped
 
   void ClickUpgrade();
 

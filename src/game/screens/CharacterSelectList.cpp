@@ -1,6 +1,7 @@
 #include "game/screens/CharacterSelectList.h"
 
 #include "engine/content/Describe.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameData.h"
@@ -13,7 +14,8 @@
 namespace vosk {
 
 COMPONENT(CharacterListItem, ListRow) {
-  SETTINGS(ani, levelFrameObj, levelText, nameText, hpGauge, noneObj, characterObj, lockObj, lockLevelText);
+  SETTINGS(ani, levelFrameObj, levelText, nameText, hpGauge, noneObj, characterObj, lockObj, lockLevelText,
+           emptyTappable);
 }
 COMPONENT(CharacterSelectList, ListBase) {}
 
@@ -26,6 +28,7 @@ void CharacterListItem::SetData(const std::shared_ptr<CharacterData>& unit) {
   if (characterObj) characterObj->SetActive(isShown);
   if (lockObj) lockObj->SetActive(isLockedPlace || (saved && saved->level == 0));
   if (lockLevelText) lockLevelText->text = isLockedPlace ? fmt::format("Lv.{}", unit->unlockLevel) : "";
+  if (!emptyTappable) GetComponent<CanvasGroup>()->blocksRaycasts = unit != nullptr;
   if (!isShown) return;
 
   if (ani) ani->Show(CharacterManager::Instance().GetAnimationSprites(unit->id));

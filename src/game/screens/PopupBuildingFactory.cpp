@@ -104,8 +104,9 @@ std::shared_ptr<ObstacleModelData> PopupBuildingFactory::NextResearch() const {
 std::string PopupBuildingFactory::StateText() const {
   const auto next = NextResearch();
   if (!next) return TextManager::Get("max_level");
-  if (next != currentObstacleData) return IsLockedInFactory(*next) ? "" : TextManager::Get("possible_levelup");
-  return IsLockedInFactory(*next) ? NeedFactoryText(*next) : TextManager::Get("possible_research");
+  // The button is grey for this, so it is said before the tap.
+  if (IsLockedInFactory(*next)) return NeedFactoryText(*next);
+  return TextManager::Get(next == currentObstacleData ? "possible_research" : "possible_levelup");
 }
 
 std::string PopupBuildingFactory::ResearchRefusal() const {
@@ -121,10 +122,10 @@ std::string PopupBuildingFactory::ResearchRefusal() const {
 
 void PopupBuildingFactory::ShowCosts(const ObstacleModelData& model) {
   using enum Resource::Type;
-  woodResourceItem->SetData(WOOD, model.resourceWood);
-  ironResourceItem->SetData(IRON, model.resourceIron);
-  foodResourceItem->SetData(FOOD, model.resourceFood);
-  workerResourceItem->SetData(WORKER, model.productCharacter);
+  woodResourceItem->SetCost(WOOD, model.resourceWood);
+  ironResourceItem->SetCost(IRON, model.resourceIron);
+  foodResourceItem->SetCost(FOOD, model.resourceFood);
+  workerResourceItem->SetCost(WORKER, model.productCharacter);
   produceTimeText->text = Util::GetTimeHourString(model.produceTime);
 }
 

@@ -16,8 +16,8 @@ namespace vosk {
 
 COMPONENT(PopupBuildingHQ, BuildingScreen) {
   SETTINGS(characterNameText, characterDescText, characterStateText, atkText, hpText, criText, characterImage, itemATK,
-           itemHP, itemCRI, levelupButtonObj, levelupCostText, levelupDisableObj, employButtonObj, employCostText,
-           characterResetButton, characterList);
+           itemHP, itemCRI, levelupButtonObj, levelupCostText, levelupDisableObj, levelupHintText, employButtonObj,
+           employCostText, characterResetButton, characterList);
   HANDLERS(ClickLevelup, ClickEmploy, ClickCharacterReset);
   c.Handler("ClickCharacterItem",
             static_cast<void (PopupBuildingHQ::*)(SceneObject&)>(&PopupBuildingHQ::ClickCharacterItem));
@@ -131,6 +131,13 @@ void PopupBuildingHQ::UpdateButtons() {
   const bool equipped = saved.itemATK > 0 && saved.itemHP > 0 && saved.itemCRI > 0;
   levelupCostText->text = canRise ? Util::GroupDigits(costs[saved.level]) : "MAX Level";
   levelupDisableObj->SetActive(!canRise || !equipped || buildingLevel < saved.level);
+  if (!canRise) {
+    levelupHintText->text = TextManager::Get("max_level");
+  } else if (buildingLevel < saved.level) {
+    levelupHintText->text = NeedHigherHqText();
+  } else {
+    levelupHintText->text = TextManager::Get(equipped ? "level_up_hint" : "level_up_needs_items");
+  }
 }
 
 std::string PopupBuildingHQ::StateText() const {

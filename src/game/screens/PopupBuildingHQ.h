@@ -25,6 +25,7 @@ class PopupBuildingHQ : public BuildingScreen {
   Ref<SceneObject> levelupButtonObj;
   Ref<Text> levelupCostText;
   Ref<SceneObject> levelupDisableObj;
+  Ref<Text> levelupHintText;  // what the level-up uses, or why it is grey
   Ref<SceneObject> employButtonObj;
   Ref<Text> employCostText;
   Ref<SceneObject> characterResetButton;

@@ -19,7 +19,8 @@ namespace vosk {
 
 COMPONENT(PopupBuildingHospital, BuildingScreen) {
   SETTINGS(characterBedList, characterWaitList, characterSelectList, totalRemainTimeText, adViewText,
-           healCompleteButtonDisable, healAdvertiseDisable, askObj, askText, hpPackNumText, healItemDisable);
+           healCompleteButtonDisable, healCompletePrice, healCompleteCostText, healAdvertiseDisable, askObj, askText,
+           hpPackNumText, healItemDisable, bedTimeText, bedFoodObj, bedFoodText, bedQueueObj);
   HANDLERS(HealTime, HealItem, CloseAskObj, ClickCoinComplete, FastShowRewardVideo);
 }
 
@@ -82,6 +83,12 @@ void PopupBuildingHospital::SelectCharacter(std::shared_ptr<CharacterData> survi
   askText->text = TextManager::Format("question_heal", TextManager::Get(currentSelectCharacter->modelData->name));
   hpPackNumText->text = TextManager::Format("heal_pack_num", Util::Format("{0}/{1}", packs, cap));
   healItemDisable->SetActive(packs <= 0);
+
+  const BuildingManager& buildings = BuildingManager::Instance();
+  bedTimeText->text = Util::GetTimeString(buildings.GetHealRemainTime(*currentSelectCharacter, Util::CurrentTime()));
+  bedFoodObj->SetActive(currentEmptyBed >= 0);
+  bedQueueObj->SetActive(currentEmptyBed < 0);
+  if (currentEmptyBed >= 0) bedFoodText->text = Util::GroupDigits(buildings.GetBedUseFood(currentEmptyBed));
 }
 
 void PopupBuildingHospital::HealTime() {
@@ -152,6 +159,7 @@ void PopupBuildingHospital::ShowBeds() {
   }
   characterBedList->UpdateList(beds);
   healCompleteButtonDisable->SetActive(currentHealCount == 0);
+  healCompletePrice->SetActive(currentHealCount > 0);
   healAdvertiseDisable->SetActive(currentHealCount == 0);
 }
 
@@ -166,13 +174,19 @@ void PopupBuildingHospital::ShowPatients() {
 void PopupBuildingHospital::ShowTotalTime() {
   const int total = GameManager::Instance().GetHealTotalTime();
   totalCountdown.Stop();
-  totalRemainTimeText->text = Util::GetTimeHourString(std::max(total, 0));
+  ShowTotalTime(std::max(total, 0));
   if (total > 0) totalCountdown = Start(CountTotalTime(total));
 }
 
+// The price of healing everyone now falls with the time that is left, so the two are shown together.
+void PopupBuildingHospital::ShowTotalTime(int seconds) {
+  totalRemainTimeText->text = Util::GetTimeHourString(seconds);
+  const int cost = BuildingManager::Instance().GetCoinCompleteCost(seconds);
+  healCompleteCostText->text = cost > 0 ? Util::GroupDigits(cost) : TextManager::Get("free");
+}
+
 Routine PopupBuildingHospital::CountTotalTime(int seconds) {
-  co_await CountSecondsDown(
-      seconds, Bind(this, [this](int left) { totalRemainTimeText->text = Util::GetTimeHourString(left); }));
+  co_await CountSecondsDown(seconds, Bind(this, [this](int left) { ShowTotalTime(left); }));
   co_await Seconds(1);
   PopupManager::Instance().UpdateAllPopup();
 }

@@ -16,12 +16,19 @@ class PopupBuildingHospital : public BuildingScreen {
   Ref<Text> totalRemainTimeText;
   Ref<Text> adViewText;
   Ref<SceneObject> healCompleteButtonDisable;
+  Ref<SceneObject> healCompletePrice;  // hidden while no bed is taken, when there is nothing to pay for
+  Ref<Text> healCompleteCostText;
   Ref<SceneObject> healAdvertiseDisable;
   // The question of how to treat a survivor.
   Ref<SceneObject> askObj;
   Ref<Text> askText;
   Ref<Text> hpPackNumText;
   Ref<SceneObject> healItemDisable;
+  // What a bed would take: the time, and the food while a bed is free; without one the survivor waits.
+  Ref<Text> bedTimeText;
+  Ref<SceneObject> bedFoodObj;
+  Ref<Text> bedFoodText;
+  Ref<SceneObject> bedQueueObj;
 
   void Open(Vec2 position) override;
   void SetData(std::shared_ptr<Building::Data> data);
@@ -44,6 +51,7 @@ class PopupBuildingHospital : public BuildingScreen {
   void ShowBeds();
   void ShowPatients();
   void ShowTotalTime();
+  void ShowTotalTime(int seconds);
   Routine CountTotalTime(int seconds);
   void ShowAdTime(int seconds);
   void CheckAllHeal();

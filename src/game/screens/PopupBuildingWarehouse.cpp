@@ -119,9 +119,12 @@ void PopupBuildingWarehouse::ClickCraft() {
   UpdatePopup();
 }
 
+// In two lines that break between names, since a break at a space would part "First-Aid" from its "Kit".
 std::string PopupBuildingWarehouse::GetRepairTitle() const {
   std::string title = "(";
-  for (const Resource::Type type : topResources) title += ResourceName(type) + "/";
+  const int firstLine = (topResources.Count() + 2) / 2;
+  for (int i = 0; i < topResources.Count(); ++i)
+    title += ResourceName(topResources[i]) + (i + 1 == firstLine ? "/\n" : "/");
   return title + TextManager::Get("building_booster") + ")";
 }
 

@@ -24,6 +24,7 @@ bool IsPushOn() { return Preferences::Get().GetInt(PrefsKey::LOCAL_PUSH, 1) != 0
 
 COMPONENT(PopupOption, Popup) {
   SETTINGS(versionText, muteObj, localeImage, localeSpriteKR, localeSpriteEN, localeSelectObj, localPushOffObj);
+  SETTINGS(localeCurrentObjKR, localeCurrentObjEN, screenColorText, screenColorNames);
   SETTINGS(googleLoginStateText, loginButton, logoutButton, cheatObj, stageText, cheatCount, cheatCheckTime);
   HANDLERS(ClickSound, ClickLocale, CloseSelectLocale, ClickLocaleKR, ClickLocaleEN, ClickPush, ClickSave);
   HANDLERS(ClickCredits, ClickLogin, ClickLogout, ClickBugReport, ClickGrayScale);
@@ -51,7 +52,13 @@ void PopupOption::UpdatePopup() {
   loginButton->SetActive(!signedIn);
   logoutButton->SetActive(signedIn);
 
-  localeImage->sprite = Preferences::Get().GetInt(PrefsKey::LOCALE) == 1 ? localeSpriteKR : localeSpriteEN;
+  const bool korean = Preferences::Get().GetInt(PrefsKey::LOCALE) == 1;
+  localeImage->sprite = korean ? localeSpriteKR : localeSpriteEN;
+  if (localeCurrentObjKR) localeCurrentObjKR->SetActive(korean);
+  if (localeCurrentObjEN) localeCurrentObjEN->SetActive(!korean);
+  const int filter = GameManager::Instance().ScreenColor();
+  if (screenColorText && screenColorNames.HasIndex(filter))
+    screenColorText->text = TextManager::Get(screenColorNames[filter]);
 }
 
 void PopupOption::Close() {
@@ -76,8 +83,6 @@ void PopupOption::ClickLocaleEN() { ChooseLocale(Locale::EN); }
 void PopupOption::ChooseLocale(Locale locale) {
   Preferences::Get().SetInt(PrefsKey::LOCALE, locale == Locale::KOR ? 1 : 0);
   TextManager::Instance().ChangeLocale(locale);
-  // For their name tags.
-  BuildingManager::Instance().UpdateBuildings();
   CloseSelectLocale();
 }
 
@@ -86,10 +91,8 @@ void PopupOption::ClickPush() {
   UpdatePopup();
 }
 
-void PopupOption::ClickSave() {
-  Close();
-  GPManager::Instance().ShowSaveGame();
-}
+// The chooser lies over the options, so that its Cancel comes back to them, as the sign-in's does.
+void PopupOption::ClickSave() { GPManager::Instance().ShowSaveGame(); }
 
 void PopupOption::ClickCredits() { PopupManager::Instance().Open("credits"); }
 
@@ -99,6 +102,9 @@ void PopupOption::ClickLogout() { GPManager::Instance().SignOutFlow(); }
 
 void PopupOption::ClickBugReport() { GameManager::Instance().SendingBugReport(); }
 
-void PopupOption::ClickGrayScale() { GameManager::Instance().NextScreenColor(); }
+void PopupOption::ClickGrayScale() {
+  GameManager::Instance().NextScreenColor();
+  UpdatePopup();
+}
 
 }  // namespace vosk

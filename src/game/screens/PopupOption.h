@@ -22,6 +22,11 @@ class PopupOption : public Popup {
   const Sprite* localeSpriteKR = nullptr;
   const Sprite* localeSpriteEN = nullptr;
   Ref<SceneObject> localeSelectObj;
+  // Optional marks of the chosen language in the chooser, and the name of the chosen colour filter.
+  Ref<SceneObject> localeCurrentObjKR;
+  Ref<SceneObject> localeCurrentObjEN;
+  Ref<Text> screenColorText;
+  List<std::string> screenColorNames;  // text keys, one for each of the filter's tints
   Ref<SceneObject> localPushOffObj;
   Ref<Text> googleLoginStateText;
   Ref<SceneObject> loginButton;

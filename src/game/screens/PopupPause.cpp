@@ -11,7 +11,7 @@
 namespace vosk {
 
 COMPONENT(PopupPause, Popup) {
-  SETTINGS(stateText);
+  SETTINGS(stateText, warningText);
   HANDLERS(ClickTown);
 }
 
@@ -21,11 +21,13 @@ void PopupPause::Open(Vec2 position) {
   if (game.CurrentScene() == GameManager::Scene::TOWN) {
     held = Held::BATTLE;
     stateText->text = TextManager::Format("current_battle_state", game.GetCurrentWave());
+    warningText->text = TextManager::Get("pause_warning_wave");
     BattleManager::Instance().PauseGame();
   } else {
     held = Held::TRIP;
     Time::SetScale(0);
     stateText->text = TextManager::Format("current_explore_state", game.GetCurrentExploreName());
+    warningText->text = TextManager::Get("pause_warning");
   }
 }
 

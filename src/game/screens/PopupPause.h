@@ -11,6 +11,7 @@ class Text;
 class PopupPause : public Popup {
  public:
   Ref<Text> stateText;
+  Ref<Text> warningText;  // what leaving costs, which differs between a wave and a trip
 
   void Open(Vec2 position) override;
   void Close() override;

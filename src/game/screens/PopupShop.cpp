@@ -17,6 +17,7 @@ namespace {
 void ShowRefresh(SceneObject& button, Text& label, int cost, const std::string& costText) {
   button.SetActive(cost >= 0 || GameManager::Instance().TESTMODE);
   label.text = cost >= 0 ? costText : "test";
+  if (const Ref<SceneObject> coin = button.FindChild("face/coin")) coin->SetActive(cost > 0);
 }
 
 std::string RefreshQuestion(const std::string& key, int cost, int refreshesLeft = 0) {

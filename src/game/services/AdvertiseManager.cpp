@@ -51,9 +51,11 @@ void AdvertiseManager::ShowRewardVideo(AdvertiseCompleteCallback caller) {
   if (Util::IsDebug()) Util::Debug("ShowRewardVideo   ", videos.IsReady(rewardPlacementId));
   if (!GameManager::Instance().TESTMODE && videos.IsReady(rewardPlacementId)) {
     callback = std::move(caller);
+    ++requests;
     videos.Show(rewardPlacementId, Bind(this, &AdvertiseManager::HandleShowResult));
   } else if (rewardedAd && rewardedAd->IsLoaded()) {
     callback = std::move(caller);
+    ++requests;
     rewardedAd->Show();
   } else {
     PopupManager::Instance().MessageDialogue(TextManager::Get("no_advertise"));
@@ -128,6 +130,15 @@ void AdvertiseManager::HandleRewardedAdFailedToShow(std::string error) {
 void AdvertiseManager::HandleRewardedAdClosed() {
   Log::Plain("HandleRewardedAdClosed event received");
   RequestAd();
+  if (callback) Start(AnswerUnrewarded(requests));
+}
+
+// An ad closed without its reward was skipped, and the player must hear why nothing came.
+Routine AdvertiseManager::AnswerUnrewarded(int request) {
+  co_await RealSeconds(kLateReward);
+  if (request != requests || !callback) co_return;
+  Answer(false);
+  PopupManager::Instance().MessageDialogue(TextManager::Get("fail_advertise"));
 }
 
 void AdvertiseManager::HandleUserEarnedReward(int amount, std::string type) {

@@ -6,17 +6,31 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TextManager.h"
+#include "game/foundation/Util.h"
 #include "platform/Platform.h"
 
 namespace vosk {
 namespace {
+
+// A copy's description is its date and time, "2031-03-04/14:04", which the player reads in the form of the chosen
+// language. Any other description is shown as it stands.
+std::string ShownDate(const std::string& description) {
+  const List<std::string> parts = Util::Split(description, '/');
+  if (parts.Count() != 2) return description;
+  const List<std::string> date = Util::Split(parts[0], '-');
+  const List<std::string> months = Util::Split(TextManager::Get("month_names"), ' ');
+  if (date.Count() != 3 || months.Count() != 12) return description;
+  const auto year = Util::ParseInt(date[0]), month = Util::ParseInt(date[1]), day = Util::ParseInt(date[2]);
+  if (!year || !month || !day || *month < 1 || *month > 12) return description;
+  return TextManager::Format("sheet_date", *year, months[*month - 1], *day, parts[1]);
+}
 
 SheetLine LineOf(const SnapshotMetadata& snapshot, int index) {
   const bool damaged = snapshot.description.empty();
   return {
       .picture = Graphics::Get().LoadPicture(snapshot.coverImageUri),
       .name = snapshot.title,
-      .detail = damaged ? TextManager::Get("sheet_snapshot_damaged") : snapshot.description,
+      .detail = damaged ? TextManager::Get("sheet_snapshot_damaged") : ShownDate(snapshot.description),
       .value = damaged ? "" : TextManager::Format("sheet_played", Util::GetTimeHourString(snapshot.playedTime / 1000)),
       .index = index};
 }
@@ -25,8 +39,8 @@ SheetLine LineOf(const SnapshotMetadata& snapshot, int index) {
 
 COMPONENT(SheetRow, ListRow) { SETTINGS(picture, nameText, detailText, valueText, gauge, doneObj); }
 COMPONENT(Sheet, ListBase) {
-  SETTINGS(titleText, messageText, valueText, gauge, emptyObj);
-  HANDLERS(Accept, Cancel);
+  SETTINGS(titleText, messageText, valueText, gauge, emptyObj, askObj, askText);
+  HANDLERS(Accept, Cancel, AnswerYes, AnswerNo);
 }
 RECORD(ServiceSheets::Listing) { SETTINGS(id, name, detail, picture, steps); }
 COMPONENT(ServiceSheets, Component) { SETTINGS(clipSeconds, achievements, leaderboards); }
@@ -48,6 +62,22 @@ Routine Sheet::Play(float seconds) {
     co_await NextFrame();
   }
   Accept();
+}
+
+void Sheet::Ask(const std::string& question, std::function<void()> yes) {
+  askText->text = question;
+  askObj->SetActive(true);
+  onYes = std::move(yes);
+}
+
+void Sheet::AnswerYes() {
+  askObj->SetActive(false);
+  if (const auto yes = std::exchange(onYes, {})) yes();
+}
+
+void Sheet::AnswerNo() {
+  askObj->SetActive(false);
+  onYes = {};
 }
 
 void Sheet::Finish(bool accepted) {
@@ -87,12 +117,16 @@ void ServiceSheets::ChooseSnapshot(const std::string& title, const std::vector<S
   Sheet& sheet = Present("snapshots", [done](bool createNew) { done({.createNew = createNew}); });
   List<SheetLine> lines;
   for (const SnapshotMetadata& snapshot : snapshots) lines.push_back(LineOf(snapshot, lines.Count()));
-  sheet.titleText->text = title;
+  sheet.titleText->text = TextManager::Format("sheet_snapshots_title", title);
   sheet.emptyObj->SetActive(lines.empty());
   sheet.UpdateList(lines);
+  // A restored copy takes the place of the game in memory, so the player is asked first.
   sheet.SetEvent([&sheet, snapshots, done](const SheetLine& line) {
-    sheet.answer = [done, picked = snapshots[line.index]](bool) { done({.picked = picked}); };
-    sheet.Accept();
+    sheet.Ask(TextManager::Format("sheet_restore_question", line.detail),
+              [&sheet, done, picked = snapshots[line.index]] {
+                sheet.answer = [done, picked](bool) { done({.picked = picked}); };
+                sheet.Accept();
+              });
   });
 }
 

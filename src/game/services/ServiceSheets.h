@@ -43,6 +43,8 @@ class Sheet : public CustomList<SheetLine> {
   Ref<Text> valueText;
   Ref<Image> gauge;
   Ref<SceneObject> emptyObj;
+  Ref<SceneObject> askObj;  // optional, with the next: a question over the sheet
+  Ref<Text> askText;
 
   std::function<void(bool accepted)> answer;
 
@@ -50,9 +52,15 @@ class Sheet : public CustomList<SheetLine> {
   void Cancel() { Finish(false); }
   // Counts down, and accepts at the end.
   Routine Play(float seconds);
+  // Does `yes` only once the player has said so; a no leaves the sheet as it was.
+  void Ask(const std::string& question, std::function<void()> yes);
+  void AnswerYes();
+  void AnswerNo();
 
  private:
   void Finish(bool accepted);
+
+  std::function<void()> onYes;
 };
 
 class ServiceSheets : public Component, public Sheets {

@@ -165,22 +165,26 @@ void BuildingManager::CompleteProduce(Building::Data& data) {
   Building::CurrentData& saved = *data.currentData;
   if (saved.state != State::PRODUCING || data.RemainTime() > 0) return;
   GameManager& game = GameManager::Instance();
-  saved.state = State::COMPLETE;
-  if (data.modelData->type != Type::FACTORY) {
-    if (data.obj) {
-      Hud().ChargeResource(data.modelData->productType, saved.amount, &data.obj->Object(), Camera::Main());
-    } else {
-      game.ChargeResource(data.modelData->productType, saved.amount);
+  game.SaveOnce([&] {
+    saved.state = State::COMPLETE;
+    if (data.modelData->type != Type::FACTORY) {
+      if (data.obj) {
+        Hud().ChargeResource(data.modelData->productType, saved.amount, &data.obj->Object(), Camera::Main());
+        // The product is credited now, for the collected order is saved now: a kill must not catch it in the air.
+        Hud().CreditFlights();
+      } else {
+        game.ChargeResource(data.modelData->productType, saved.amount);
+      }
     }
-  }
-  for (const auto& survivor : CharacterManager::Instance().GetCurrentCharacters()) {
-    if (survivor->currentData->working != data.id) continue;
-    survivor->currentData->working = 0;
-    if (TownManager::HasInstance()) TownManager::Instance().PatrolCharacter(survivor->id);
-    game.ReturnDeployCharacter(*survivor);
-  }
-  saved.workerCount = 0;
-  game.CompleteProduce(data);
+    for (const auto& survivor : CharacterManager::Instance().GetCurrentCharacters()) {
+      if (survivor->currentData->working != data.id) continue;
+      survivor->currentData->working = 0;
+      if (TownManager::HasInstance()) TownManager::Instance().PatrolCharacter(survivor->id);
+      game.ReturnDeployCharacter(*survivor);
+    }
+    saved.workerCount = 0;
+    game.CompleteProduce(data);
+  });
   Refresh(data);
 }
 

@@ -25,11 +25,15 @@ COMPONENT(BuildingUpgradeIndicator, Indicator) {
 void BuildingUpgradeIndicator::SetData(std::shared_ptr<Building::Data> data) {
   buildingData = std::move(data);
   SetTarget(&buildingData->obj->Object(), Camera::Main());
+  UpdateTexts();
+  buildingButtonImage->sprite = BuildingManager::Instance().indicatorSprite.ValueOr(buildingData->modelData->type);
+}
+
+void BuildingUpgradeIndicator::UpdateTexts() {
+  if (!buildingData) return;
   const bool producing = buildingData->ProducesResources() && buildingData->currentData->state == State::PRODUCING;
-  const BuildingManager& buildings = BuildingManager::Instance();
-  const Type type = buildingData->modelData->type;
-  buildingButtonText->text = producing ? TextManager::Get("stop_producing") : buildings.GetIndicatorName(type);
-  buildingButtonImage->sprite = buildings.indicatorSprite.ValueOr(type);
+  buildingButtonText->text = producing ? TextManager::Get("stop_producing")
+                                       : BuildingManager::Instance().GetIndicatorName(buildingData->modelData->type);
 }
 
 void BuildingUpgradeIndicator::ClickBuilding() {

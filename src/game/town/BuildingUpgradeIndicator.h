@@ -18,6 +18,7 @@ class BuildingUpgradeIndicator : public Indicator {
   void ClickBuilding();
   void ClickUpgrade();
   void Close() override;
+  void UpdateTexts() override;
 
   bool CheckUpgradeAvailable() const;
   // Leads the player to the building that stands in the way of an upgrade.

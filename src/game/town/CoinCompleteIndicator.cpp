@@ -64,6 +64,11 @@ Routine CoinCompleteIndicator::CoolDownVideo() {
   adViewText->text = TextManager::Get("view_advertise");
 }
 
+void CoinCompleteIndicator::UpdateTexts() {
+  // The countdowns write theirs every second.
+  if (remainAdTime <= 0) adViewText->text = TextManager::Get("view_advertise");
+}
+
 std::string CoinCompleteIndicator::TimeText(int seconds) const { return Util::GetTimeDayString(seconds); }
 
 void CoinCompleteIndicator::ClickCoinComplete() {
@@ -106,6 +111,11 @@ void BuildingCoinCompleteIndicator::SetData(std::shared_ptr<Building::Data> data
   buildingText->text = buildings.GetIndicatorName(data->modelData->type);
   buildingImage->sprite = buildings.indicatorSprite.ValueOr(data->modelData->type);
   CoinCompleteIndicator::SetData(std::move(data));
+}
+
+void BuildingCoinCompleteIndicator::UpdateTexts() {
+  CoinCompleteIndicator::UpdateTexts();
+  if (buildingData) buildingText->text = BuildingManager::Instance().GetIndicatorName(buildingData->modelData->type);
 }
 
 std::string BuildingCoinCompleteIndicator::TimeText(int seconds) const { return Util::GetTimeHourString(seconds); }

@@ -24,6 +24,7 @@ class CoinCompleteIndicator : public Indicator {
   void FastShowRewardVideo();
   void ClickBoosting();
   void Close() override;
+  void UpdateTexts() override;
 
  protected:
   virtual std::string TimeText(int seconds) const;
@@ -46,6 +47,7 @@ class BuildingCoinCompleteIndicator : public CoinCompleteIndicator {
 
   using CoinCompleteIndicator::SetData;
   void SetData(std::shared_ptr<Building::Data> data) override;
+  void UpdateTexts() override;
   void ClickBuilding();
 
  private:

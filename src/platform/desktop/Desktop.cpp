@@ -28,6 +28,8 @@ std::string UsersDataFolder() {
 }  // namespace
 
 std::unique_ptr<Platform> OpenDesktop(const Options& options, bool simulated) {
+  // A simulated game must never write over the player's own save.
+  if (simulated && options.dataFolder.empty()) throw std::invalid_argument("a simulated game needs a data folder");
   const std::string folder = options.dataFolder.empty() ? UsersDataFolder() : options.dataFolder;
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);

@@ -39,8 +39,10 @@ std::string DesktopDevice::Language() const {
   return language;
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
-  if (SDL_OpenURL(url.c_str()) != 0) Platform::Report(std::string("cannot open an address: ") + SDL_GetError());
+bool DesktopDevice::OpenUrl(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) == 0) return true;
+  Platform::Report(std::string("cannot open an address: ") + SDL_GetError());
+  return false;
 }
 
 bool DesktopDevice::CopyText(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }

@@ -19,7 +19,7 @@ class DesktopDevice : public Device {
   std::string GameVersion() const override { return Version(); }
   std::string Language() const override;
   std::string DataFolder() const override { return dataFolder; }
-  void OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url) override;
   bool CopyText(const std::string& text) override;
   std::uint64_t RandomBits() override;
 
@@ -34,7 +34,10 @@ class SimulatedDevice final : public DesktopDevice {
       : DesktopDevice(std::move(dataFolder)), language(std::move(language)), bits(seed) {}
 
   std::string Language() const override { return language; }
-  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  bool OpenUrl(const std::string& url) override {
+    openedUrls.push_back(url);
+    return answersUrls;
+  }
   bool CopyText(const std::string& text) override {
     clipboard = text;
     return true;
@@ -42,6 +45,7 @@ class SimulatedDevice final : public DesktopDevice {
   std::uint64_t RandomBits() override { return bits(); }
 
   std::vector<std::string> openedUrls;
+  bool answersUrls = false;
   std::string clipboard;
 
  private:

@@ -12,7 +12,12 @@ std::optional<int> Options::Parse(int argc, char** argv, bool forDriver) {
   CLI::App app(forDriver ? "Runs Vosk by commands, with a simulated clock" : "Vosk: rebuild the town, hold the line",
                name);
   app.set_version_flag("--version", std::string("Vosk ") + DesktopDevice::Version());
-  app.add_option("--data-dir", dataFolder, "Where the save is kept")->type_name("DIR");
+  const auto named = [](const std::string& folder) { return folder.empty() ? "a folder must be named" : ""; };
+  app.add_option(
+         "--data-dir", dataFolder,
+         forDriver ? "Where the save is kept; by default a new one, removed at the end" : "Where the save is kept")
+      ->type_name("DIR")
+      ->check(named);
   app.add_option("--set", settings, "Override a setting")->type_name("KEY=VALUE")->allow_extra_args(false);
   const auto readSize = [this](const std::string& text) {
     char more = 0;

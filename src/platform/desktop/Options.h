@@ -9,7 +9,7 @@
 namespace vosk {
 
 struct Options {
-  std::string dataFolder;             // the user's own when empty
+  std::string dataFolder;             // when empty, the player's own, or the driver's new one
   std::vector<std::string> settings;  // "KEY=VALUE"
   int width = 0;                      // 0: as suits the program
   int height = 0;

@@ -22,6 +22,11 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+std::string ColumnBytes(sqlite3_stmt* row, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+  return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
 void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
@@ -70,10 +75,10 @@ int SqlitePreferences::Load() {
   while ((result = sqlite3_step(row)) == SQLITE_ROW) {
     Value& value = values[ColumnText(row, 0)];
     switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER:
-        value = int(std::clamp<sqlite3_int64>(sqlite3_column_int64(row, 1), INT_MIN, INT_MAX));
-        break;
-      case SQLITE_FLOAT: value = static_cast<float>(sqlite3_column_double(row, 1)); break;
+      case SQLITE_INTEGER: value = std::int64_t{sqlite3_column_int64(row, 1)}; break;
+      case SQLITE_FLOAT: value = sqlite3_column_double(row, 1); break;
+      case SQLITE_BLOB: value = Blob{ColumnBytes(row, 1)}; break;
+      case SQLITE_NULL: value = std::monostate(); break;
       default: value = ColumnText(row, 1);
     }
   }
@@ -94,6 +99,28 @@ void SqlitePreferences::MoveAside() {
   std::error_code noLog;
   std::filesystem::rename(file + "-wal", aside + "-wal", noLog);
   Platform::Report(fmt::format("{} was damaged; it is kept as {}", file, aside));
+}
+
+int SqlitePreferences::GetInt(const std::string& key, int fallback) const {
+  const std::int64_t* value = Find<std::int64_t>(key);
+  return value ? static_cast<int>(std::clamp<std::int64_t>(*value, INT_MIN, INT_MAX)) : fallback;
+}
+
+float SqlitePreferences::GetFloat(const std::string& key, float fallback) const {
+  const double* value = Find<double>(key);
+  return value ? static_cast<float>(*value) : fallback;
+}
+
+std::string SqlitePreferences::GetString(const std::string& key, const std::string& fallback) const {
+  if (const std::string* text = Find<std::string>(key)) return *text;
+  const Blob* blob = Find<Blob>(key);
+  return blob ? blob->bytes : fallback;
+}
+
+void SqlitePreferences::CopyKey(const std::string& from, const std::string& to) {
+  const auto found = values.find(from);
+  if (found == values.end()) return DeleteKey(to);
+  Set(to, found->second);
 }
 
 void SqlitePreferences::Set(const std::string& key, Value value) {
@@ -128,9 +155,14 @@ int SqlitePreferences::Store(const std::string& key) {
   sqlite3_stmt* statement = found == values.end() ? erase.get() : put.get();
   BindText(statement, 1, key);
   if (found != values.end()) {
-    if (const auto* whole = std::get_if<int>(&found->second)) sqlite3_bind_int(statement, 2, *whole);
-    if (const auto* real = std::get_if<float>(&found->second)) sqlite3_bind_double(statement, 2, *real);
-    if (const auto* text = std::get_if<std::string>(&found->second)) BindText(statement, 2, *text);
+    const Value& value = found->second;
+    if (std::holds_alternative<std::monostate>(value)) sqlite3_bind_null(statement, 2);
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, 2, *whole);
+    if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, 2, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) BindText(statement, 2, *text);
+    if (const auto* blob = std::get_if<Blob>(&value)) {
+      sqlite3_bind_blob(statement, 2, blob->bytes.data(), static_cast<int>(blob->bytes.size()), SQLITE_STATIC);
+    }
   }
   const int result = sqlite3_step(statement);
   sqlite3_reset(statement);

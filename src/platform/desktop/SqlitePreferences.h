@@ -2,6 +2,7 @@
 // Reads come from memory. A write that fails leaves the stored value whole and is tried again with the next.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,21 +22,24 @@ class SqlitePreferences final : public Preferences {
   ~SqlitePreferences() override;
 
   bool HasKey(const std::string& key) const override { return values.contains(key); }
-  int GetInt(const std::string& key, int fallback) const override { return Read(key, fallback); }
-  float GetFloat(const std::string& key, float fallback) const override { return Read(key, fallback); }
-  std::string GetString(const std::string& key, const std::string& fallback) const override {
-    return Read(key, fallback);
-  }
+  int GetInt(const std::string& key, int fallback) const override;
+  float GetFloat(const std::string& key, float fallback) const override;
+  std::string GetString(const std::string& key, const std::string& fallback) const override;
 
-  void SetInt(const std::string& key, int value) override { Set(key, value); }
-  void SetFloat(const std::string& key, float value) override { Set(key, value); }
+  void SetInt(const std::string& key, int value) override { Set(key, std::int64_t{value}); }
+  void SetFloat(const std::string& key, float value) override { Set(key, double{value}); }
   void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
+  void CopyKey(const std::string& from, const std::string& to) override;
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   void Save() override;
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  // Every kind of column, as SQLite holds it, so that a value that the game cannot read can still be kept whole.
+  struct Blob {
+    std::string bytes;
+  };
+  using Value = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
   struct Close {
     void operator()(sqlite3* database) const;
     void operator()(sqlite3_stmt* statement) const;
@@ -43,10 +47,9 @@ class SqlitePreferences final : public Preferences {
   using Statement = std::unique_ptr<sqlite3_stmt, Close>;
 
   template <class T>
-  T Read(const std::string& key, const T& fallback) const {
+  const T* Find(const std::string& key) const {
     const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
   }
   void Set(const std::string& key, Value value);
 

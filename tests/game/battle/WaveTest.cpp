@@ -157,6 +157,16 @@ TEST_F(WaveTest, ASummonerCannotWaitOutOfReachWhileItsBroodIsShot) {
   EXPECT_TRUE(game->WaitUntil([&] { return !summoner->Alive(); }, 60));
 }
 
+// Decoys wander beyond the guns, where a spitter that stopped for them would miss them for minutes.
+TEST_F(WaveTest, ADecoyCannotHoldASpitterOutOfReach) {
+  StageQuietWave();
+  Battle().decoyPigs->GoPigs();
+  game->Wait(1);
+  const Ref<Character> spitter = Spawn("zombie_F", {15.5f, 0});
+  // The line's foremost rank stands at x = 9.8.
+  EXPECT_TRUE(game->WaitUntil([&] { return spitter->Position().x < 11; }, 30)) << spitter->Position().x;
+}
+
 TEST_F(WaveTest, NoStenchHurtsAnyoneOnceTheWaveIsOver) {
   EnterRichTown();
   for (int round = 0; round < 2; ++round) {

@@ -137,6 +137,7 @@ TEST_F(TripTest, LeavingThroughThePauseKeepsOnlyTheWounds) {
   Pilot().Play(15);
   Leader().GetHPObj()->Damage(5);
   Tap("ClickOption");
+  EXPECT_TRUE(ShowsText("pause_warning"));
   const int time = Trip().flowTime;
   game->Wait(3);
   EXPECT_EQ(Trip().flowTime, time);

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 
 namespace vosk {
 namespace {
+
+namespace fs = std::filesystem;
 
 class SaveTest : public RecordTest {
  protected:
@@ -200,6 +203,42 @@ TEST_F(SaveTest, TheTestRecordFillsOnlyAnEmptyPlace) {
 
   ComeBack(0, {"deleteSave=true"});
   EXPECT_TRUE(Record().id.IsNull());
+}
+
+// Runs statements on a preferences file while no game holds it, and gives the first column of the last row.
+std::string Sql(const std::string& file, const std::string& statements) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  std::string answer;
+  const auto keep = [](void* into, int, char** row, char**) {
+    *static_cast<std::string*>(into) = row[0] ? row[0] : "NULL";
+    return 0;
+  };
+  char* failure = nullptr;
+  if (sqlite3_exec(database, statements.c_str(), keep, &answer, &failure) != SQLITE_OK) ADD_FAILURE() << failure;
+  sqlite3_free(failure);
+  sqlite3_close(database);
+  return answer;
+}
+
+TEST_F(SaveTest, ASaveOfAnyKindIsKeptAsideWhole) {
+  const std::string file = dataFolder.Path() + "/preferences.db";
+  for (const char* value : {"12345678901", "0.1", "NULL", "randomblob(18168)", "'not a save'"}) {
+    SCOPED_TRACE(value);
+    game.reset();
+    for (const char* ending : {"", "-wal"}) fs::remove(file + ending);
+    Sql(file, fmt::format("CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                          "INSERT INTO preferences VALUES('PLAYERDATA', {});"
+                          "CREATE TABLE first AS SELECT value FROM preferences;",
+                          value));
+    EnterTown();
+    EXPECT_EQ(Record().coin, 1000);
+    game.reset();
+    EXPECT_EQ(Sql(file,
+                  "SELECT count(*) FROM preferences, first WHERE key = 'PLAYERDATA_UNREADABLE' AND "
+                  "preferences.value IS first.value AND typeof(preferences.value) = typeof(first.value)"),
+              "1");
+  }
 }
 
 }  // namespace

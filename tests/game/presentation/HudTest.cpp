@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ZombieManager.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/RewardItem.h"
 #include "game/units/Character.h"
@@ -118,6 +119,14 @@ TEST_F(HudTest, ARepairWithoutKitsLeadsToTheShopAndOneWithAKitBackToTheLine) {
   EXPECT_EQ(Buttons(), (Names{"Battle", "Town"}));
 }
 
+TEST_F(HudTest, TheKitButtonsGoByTheNamesOfTheirKits) {
+  EnterTown();
+  StartWave();
+  for (const Resource::Type kit : {Resource::Type::HP_KIT, Resource::Type::MECHANIC_KIT}) {
+    EXPECT_TRUE(game->Shows(ResourceName(kit))) << ResourceName(kit);
+  }
+}
+
 TEST_F(HudTest, TheOptionButtonPausesAWaveAndOtherwiseOpensTheOptionsAlone) {
   EnterTown();
   PopupStack().Message("in the way");
@@ -128,6 +137,7 @@ TEST_F(HudTest, TheOptionButtonPausesAWaveAndOtherwiseOpensTheOptionsAlone) {
   StartWave();
   Tap("ClickOption");
   EXPECT_EQ(Popups(), Names{"pause"});
+  EXPECT_TRUE(ShowsText("pause_warning_wave"));
 }
 
 TEST_F(HudTest, APauseDuringTheIntroIsNotPausedAgain) {
@@ -175,6 +185,8 @@ TEST_F(HudTest, ThePackageOfferComesOnceARunAndAnExpiredPackageLeavesTheStrip) {
   EXPECT_FALSE(PopupStack().HasPopup());
   Tap("package_0");
   EXPECT_EQ(Popups(), Names{"sale_package"});
+  EXPECT_TRUE(ShowsText("package_free")) << "a gift is free, not 100% off";
+  EXPECT_FALSE(game->Shows(TextManager::Format("package_value", 100)));
   ClosePopups();
 
   game->Skip(GameManager::Instance().beginnerPackage.duration);
@@ -202,6 +214,49 @@ TEST_F(HudTest, AFailedTripShowsNoStarsAndOnlyItsCoins) {
   Hud().ShowExploreResult(false);
   EXPECT_EQ(Hud().exploreRewardItemList->CurrentCount(), 1);
   EXPECT_FALSE(Hud().exploreResultStarObjs[0]->ActiveSelf());
+}
+
+TEST_F(HudTest, TheTripClockSaysForHowManyStarsItRunsAndWhenOneIsLost) {
+  EnterTown();
+  const auto says = [this](const std::string& text) { return game->Shows(text); };
+  Hud().exploreCheckPointObj->SetActive(true);
+  Hud().SetExploreRemainTime(90, 3);
+  Hud().SetExploreRemainTime(0, 3);
+  EXPECT_TRUE(says(TextManager::Format("trip_clock_for", 3)));
+  EXPECT_FALSE(says(TextManager::Format("trip_clock_missed", 3, 2)));
+
+  Hud().SetExploreRemainTime(44, 2);
+  EXPECT_TRUE(says(TextManager::Format("trip_clock_for", 2)));
+  EXPECT_TRUE(says(TextManager::Format("trip_clock_missed", 3, 2))) << "the clock went back up";
+  Hud().SetExploreRemainTime(0, 1);
+  EXPECT_TRUE(says(TextManager::Get("trip_clock_over")));
+}
+
+TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotalAndNoneOfNothing) {
+  EnterTown();
+  const auto cards = [] {
+    Names shown;
+    for (const auto& card : Hud().exploreRewardItemList->Object().GetComponentsInChildren<RewardItem>()) {
+      shown.push_back(card->amountText->text);
+    }
+    return shown;
+  };
+  for (const int coins : {60, 180, 60, 60}) Hud().GetRewardItems(RewardType::COIN, 0, 0, coins);
+  for (const int level : {1, 1, 2, 1}) Hud().GetRewardItems(RewardType::CHARACTER_ITEM, 1, level, 1);
+  for (int coin = 0; coin < 7; ++coin) Hud().ChargeCoin();
+  Hud().ShowExploreResult(true);
+  EXPECT_EQ(cards(), (Names{"367", "3", "1"}));
+  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 9) << "the analytics count what was found";
+
+  Hud().exploreResultObj->SetActive(false);
+  Hud().ExploreStart();
+  Hud().GetRewardItems(RewardType::COIN, 0, 0, 60);
+  Hud().ShowExploreResult(false);
+  EXPECT_EQ(cards(), Names{});
+  Hud().exploreResultObj->SetActive(false);
+  Hud().ExploreStart();
+  Hud().ShowExploreResult(true);
+  EXPECT_EQ(cards(), Names{});
 }
 
 TEST_F(HudTest, OnlyTheStarsThatWereWonSpringUpAndChime) {

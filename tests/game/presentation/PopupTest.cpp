@@ -177,14 +177,26 @@ TEST_F(PopupTest, AStoryLightsItsSpeakerAndEndsAfterItsLastLine) {
   const Ref<PopupDialogue> box = OpenDialogue("dialogue");
   const Image& left = *box->characterImageLeft;
   const Image& right = *box->characterImageRight;
+  // Where the speaker's name stands: -1 left of the box's middle, 1 right of it, 0 nowhere to be seen.
+  const auto nameSide = [&box](const std::string& name) {
+    for (const auto& [plate, label] :
+         {std::pair{box->namePlate, box->nameText}, {box->namePlateRight, box->nameTextRight}}) {
+      if (!plate->IsActive() || label->text != name) continue;
+      return plate->Position().x < plate->Parent()->Position().x ? -1 : 1;
+    }
+    return 0;
+  };
   box->SetData(List<DialogueData>{{1, 0, 0, 1, LEFT, "Ann", "hi"}, {1, 1, -1, 1, RIGHT, "Bob", "ho"}});
   game->Wait(1);
+  EXPECT_EQ(nameSide("Ann"), -1);
   EXPECT_NEAR(left.color.r, 1, 0.01);
   EXPECT_NEAR(right.color.r, 0.5, 0.01);
   EXPECT_GT(left.Object().SiblingIndex(), right.Object().SiblingIndex());
 
   Tap("Next");
   EXPECT_TRUE(game->Shows("Bob"));
+  EXPECT_EQ(nameSide("Bob"), 1) << "on the side of who speaks";
+  EXPECT_FALSE(game->Shows("Ann"));
   EXPECT_FALSE(left.IsActive());
   EXPECT_NEAR(right.color.r, 1, 0.01);
   Tap("Next");

@@ -1,3 +1,4 @@
+#include "game/presentation/RewardItem.h"
 #include "support/RecordTest.h"
 
 namespace vosk {
@@ -38,12 +39,28 @@ TEST_F(DailyCheckTest, TheNextRungIsClaimedOnceADay) {
   EXPECT_EQ(Record().coin, coin + CoinsOf(2));
 }
 
-TEST_F(DailyCheckTest, AnyRowClaimsTheNextRung) {
+TEST_F(DailyCheckTest, AnyRowClaimsTheNextRungWhichThenShowsItselfClaimed) {
   OpenAfter(0);
   const int coin = Record().coin;
   Tap("day_6");
   EXPECT_EQ(Popups(), (Names{"reward", "daily_check"}));
   EXPECT_EQ(Record().coin, coin + CoinsOf(0));
+  EXPECT_TRUE(Has(0, "claimed") && !Has(0, "next") && !Has(0, "working"));
+}
+
+TEST_F(DailyCheckTest, ARungsOneRewardBesideTheCoinsIsShownAsItself) {
+  OpenAfter(0);
+  for (const DailyReward& rung : Rules().dailyCheckRewards) {
+    const auto shown = SceneObject::Find(Util::Format("days/day_{0}/rewards", rung.day - 1))
+                           ->GetComponent<RewardItemList>()
+                           ->GetList();
+    ASSERT_EQ(shown.Count(), 2);
+    const RewardItemData& reward = rung.rewards.back();
+    const RewardItemData& drawn = shown.back()->GetData();
+    EXPECT_EQ(std::tie(drawn.type, drawn.id, drawn.level, drawn.amount),
+              std::tie(reward.type, reward.id, reward.level, reward.amount))
+        << "day " << rung.day;
+  }
 }
 
 TEST_F(DailyCheckTest, TheLastRungReadiesTheChestWhichOpensOnce) {

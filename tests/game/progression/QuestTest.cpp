@@ -80,7 +80,7 @@ TEST_F(QuestTest, AChainCountsAsAWholeButOffersAndAnnouncesOneQuestAtATime) {
   const int coins = Record().coin;
   Tap("ClickQuest");
   Tap("ClickQuestTab");
-  EXPECT_FALSE(Quests().isQuestNew());
+  EXPECT_TRUE(Quests().isQuestNew()) << "until it is claimed";
   Tap("QuestRow_0/claim");
   EXPECT_EQ(Record().coin, coins + second->rewardData[0].amount);
   EXPECT_TRUE(Saved()->questDatas.at(second->id)->rewarded);
@@ -90,6 +90,39 @@ TEST_F(QuestTest, AChainCountsAsAWholeButOffersAndAnnouncesOneQuestAtATime) {
 
   for (const Working& quest : Quests().questDatas.at(BUILDING).at(1)) quest->currentData->rewarded = true;
   EXPECT_EQ(Offered(BUILDING, 1), nullptr);
+}
+
+TEST_F(QuestTest, EveryRewardThatWaitsKeepsItsMarkThroughClaimsAndVisits) {
+  EnterTownWith(TownAt(3));
+  Quests().UpdateQuest();
+  const auto marks = [] {
+    int rows = 0;
+    int marked = 0;
+    const auto popup = FindComponent<PopupQuest>();
+    for (const auto& row : popup->Object().GetComponentsInChildren<QuestListItem>()) {
+      if (!row->GetData()->IsClaimable()) continue;
+      ++rows;
+      marked += row->newObj->ActiveSelf();
+    }
+    return std::tuple(rows, marked, popup->questNew->ActiveSelf(), Hud().questNewObj->ActiveSelf());
+  };
+
+  Tap("ClickQuest");
+  Tap("ClickQuestTab");
+  ASSERT_GE(std::get<0>(marks()), 4);
+  for (int claims = 0; claims < 3; ++claims) {
+    Tap("QuestRow_0/claim");
+    PopupManager::Instance().ClosePopup();
+    game->Wait(1);
+    const auto [rows, marked, tab, hud] = marks();
+    EXPECT_EQ(marked, rows) << "after claim " << claims;
+    EXPECT_TRUE(tab && hud);
+  }
+  PopupManager::Instance().ClosePopup();
+  game->Wait(1);
+  EXPECT_TRUE(Hud().questNewObj->ActiveSelf());
+  Tap("ClickQuest");
+  EXPECT_EQ(std::get<1>(marks()), std::get<0>(marks())) << "seen before, yet still waiting";
 }
 
 TEST_F(QuestTest, MainProgressFollowsTheRecord) {

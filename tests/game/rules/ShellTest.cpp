@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -35,7 +37,8 @@ class ShellTest : public RecordTest {
     remote.changed = true;
     game->Wait(1);
   }
-  static const auto& OpenedUrls() { return dynamic_cast<SimulatedDevice&>(*Platform::Get().device).openedUrls; }
+  static SimulatedDevice& Device() { return dynamic_cast<SimulatedDevice&>(*Platform::Get().device); }
+  static const auto& OpenedUrls() { return Device().openedUrls; }
 };
 
 TEST_F(ShellTest, TheBackKeyClosesOnePopupAndThenAsksToQuit) {
@@ -145,6 +148,24 @@ TEST_F(ShellTest, OnlyANewerVersionSendsThePlayerToTheStore) {
   EXPECT_EQ(GPManager::Instance().clientId, "ours");
 }
 
+TEST_F(ShellTest, TheErrorLogKeepsItsNewestEntriesWithinABound) {
+  EnterTown();
+  const std::string rule = "\n" + std::string(56, '-');
+  const auto log = [] { return Preferences::Get().GetString("ERROR_LOG"); };
+  for (int i = 0; i < 500; ++i) Log::Error(fmt::format("cannot write preferences.db ({})", i), "at a save");
+  EXPECT_LE(log().size(), GameManager::errorLogLimit);
+  EXPECT_GT(log().size(), GameManager::errorLogLimit * 3 / 4);
+  EXPECT_TRUE(log().starts_with(rule + "cannot write")) << log().substr(0, 80);
+  EXPECT_TRUE(log().ends_with("(499)\nat a save"));
+
+  // An entry beyond the bound by itself keeps its end, and cuts no character in two.
+  std::string huge;
+  while (huge.size() <= GameManager::errorLogLimit) huge += "줄";
+  Log::Error(huge, "end");
+  Log::TakeErrors();
+  EXPECT_EQ(log(), huge.substr(huge.size() - (GameManager::errorLogLimit - 4) / 3 * 3) + "\nend");
+}
+
 TEST_F(ShellTest, ABugReportCarriesTheErrorsAndThePlainRecord) {
   EnterTown();
   Log::Warning("harmless");
@@ -152,10 +173,24 @@ TEST_F(ShellTest, ABugReportCarriesTheErrorsAndThePlainRecord) {
   Log::TakeErrors();
   EXPECT_EQ(Preferences::Get().GetString("ERROR_LOG"), "\n" + std::string(56, '-') + "a+b & c\nhere");
 
+  Device().answersUrls = true;
   Rules().SendingBugReport();
   const std::string& link = OpenedUrls().at(0);
-  EXPECT_TRUE(link.starts_with("mailto:support@example.com?subject=%eb%b2%84")) << link;
+  EXPECT_TRUE(link.starts_with("mailto:support@example.com?subject=Bug%20report")) << link;
+  EXPECT_NE(link.find("body=Please%20write"), link.npos) << "in the player's language";
   for (const char* piece : {"a%2bb%20%26%20c%0ahere", "%22coin%22%3a1000"}) EXPECT_NE(link.find(piece), link.npos);
+  EXPECT_TRUE(Popups().empty());
+}
+
+TEST_F(ShellTest, ABugReportThatNoMailAppTakesIsCopiedAndSaysWhereToSendIt) {
+  EnterTown();
+  TextManager::Instance().ChangeLocale(Locale::KOR);
+  Rules().SendingBugReport();
+  EXPECT_TRUE(OpenedUrls().at(0).starts_with("mailto:support@example.com?subject=%eb%b2%84")) << "in Korean now";
+  const std::string& copied = Device().clipboard;
+  EXPECT_TRUE(copied.starts_with("support@example.com\n" + TextManager::Get("bug_report_subject"))) << copied;
+  EXPECT_NE(copied.find("\"coin\":1000"), copied.npos);
+  EXPECT_TRUE(Says("bug_report_copied", "support@example.com"));
 }
 
 }  // namespace

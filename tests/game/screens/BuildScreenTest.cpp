@@ -1,3 +1,4 @@
+#include "game/presentation/ResourceListItem.h"
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/PopupBuilding.h"
 #include "game/screens/PopupBuildingProduct.h"
@@ -20,6 +21,13 @@ TEST_F(BuildScreenTest, AnUpgradeTakesWhatItShowsAndCloses) {
   EXPECT_TRUE(game->Shows("Mine Lv.3 → Lv.4"));
   EXPECT_TRUE(game->Shows(Util::GroupDigits(next.resourceWood)));
   EXPECT_TRUE(game->Shows(Util::GetTimeHourString(next.buildTime)));
+  const PopupBuilding& popup = *FindComponent<PopupBuilding>();
+  const std::pair<Ref<ResourceListItem>, int> costs[] = {{popup.woodResource, next.resourceWood},
+                                                         {popup.ironResource, next.resourceIron},
+                                                         {popup.foodResource, next.resourceFood},
+                                                         {popup.plasmaResource, next.resourcePlasma}};
+  ASSERT_TRUE(std::ranges::any_of(costs, [](const auto& cost) { return cost.second == 0; }));
+  for (const auto& [cell, amount] : costs) EXPECT_EQ(cell->IsActive(), amount > 0) << "no line of 0 with its tick";
   Tap("ClickBuild");
   EXPECT_EQ(Popups(), Names{});
   EXPECT_EQ(Saved(Type::MINE).state, State::BUILDING);
@@ -78,6 +86,7 @@ TEST_F(BuildScreenTest, EachScreenLeadsToItsUpgradeOrSaysWhyNot) {
     c.underWay ? Raise(c.type, c.level, 500) : Stand(c.type, c.level);
     OpenScreen(c.type);
     EXPECT_TRUE(game->Shows(Util::Format("{0} Lv.{1}", Buildings().GetName(c.type), c.level - c.underWay)));
+    if (!c.refusal.empty()) EXPECT_TRUE(game->Shows(c.refusal)) << "on the grey button, before the tap";
     Tap("ClickUpgrade");
     if (c.refusal.empty()) {
       EXPECT_EQ(Popups(), Names{"building"});
@@ -129,6 +138,7 @@ TEST_F(ProductScreenTest, SurvivorsGoToWorkAndComeOffItByTaps) {
 }
 
 TEST_F(ProductScreenTest, ABatchNeedsASurvivorAndRunsForTheChosenTime) {
+  EXPECT_TRUE(ShowsText("select_character")) << "on the grey button";
   Tap("ClickProduce");
   EXPECT_TRUE(Hears(TextManager::Get("select_character")));
   TapCard("free", 0);

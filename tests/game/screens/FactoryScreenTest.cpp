@@ -1,6 +1,8 @@
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/MechanicObjectList.h"
 
+#include <tuple>
+
 namespace vosk {
 namespace {
 
@@ -49,14 +51,16 @@ TEST_F(FactoryScreenTest, EachRefusalSaysWhyAndOrdersNothing) {
   Stand(Type::FACTORY, 1);
   Record().hasResources[Stock::WOOD] = 0;
   Rules().defaultWorker = 0;
-  const std::pair<int, std::string> cases[] = {
-      {421, TextManager::Format("require_factory_level", 2)},
-      {311, TextManager::Format("require_factory_level", 5)},
-      {411, TextManager::Format("not_enough_resource", "Wood") + "\n" + TextManager::Get("not_enough_worker")},
+  // A level the factory lacks is said beside the grey button; shortfalls are crossed off in the costs.
+  const std::tuple<int, std::string, bool> cases[] = {
+      {421, TextManager::Format("require_factory_level", 2), true},
+      {311, TextManager::Format("require_factory_level", 5), true},
+      {411, TextManager::Format("not_enough_resource", "Wood") + "\n" + TextManager::Get("not_enough_worker"), false},
   };
   OpenScreen(Type::FACTORY);
-  for (const auto& [id, refusal] : cases) {
+  for (const auto& [id, refusal, shownBefore] : cases) {
     Choose(id);
+    if (shownBefore) EXPECT_TRUE(game->Shows(refusal)) << id;
     Tap("ClickProduce");
     EXPECT_TRUE(Hears(refusal)) << id;
   }

@@ -51,6 +51,7 @@ TEST_F(HeadquartersScreenTest, ALevelIsRefusedAboveTheHeadquartersWithoutCoinsAn
   Train(101, 3);
   Raise(Type::HQ, 3, 500);
   OpenScreen(Type::HQ);
+  EXPECT_TRUE(game->Shows(TextManager::Format("not_enough_hq_level", 3))) << "under the grey button";
   Tap("ClickLevelup");
   EXPECT_TRUE(Hears(TextManager::Format("not_enough_hq_level", 3)));
   ClosePopups();

@@ -27,7 +27,7 @@ TEST_F(HospitalScreenTest, BedsCostFoodAndTheRestQueueForNothing) {
   EXPECT_EQ(Rules().GetResource(Stock::FOOD), 2000 - Buildings().GetBedUseFood(0) - Buildings().GetBedUseFood(1));
   EXPECT_EQ(Record().healWaitCharacters, (List<int>{103, 104}));
 
-  Tap("queue/list/view/rows/SurvivorCard_2");
+  EXPECT_FALSE(game->CanTap("queue/list/view/rows/SurvivorCard_2")) << "an empty place";
   Tap("queue/list/view/rows/SurvivorCard_0");
   EXPECT_EQ(Record().healWaitCharacters, List<int>{104});
 
@@ -71,6 +71,7 @@ TEST_F(HospitalScreenTest, TreatmentNeedsFoodOrAPack) {
 
 TEST_F(HospitalScreenTest, CoinsHealTheBedsAndTheQueueAtOnce) {
   OpenWithWounded({101, 102, 103});
+  EXPECT_TRUE(ShowsText("hospital_no_patient")) << "on the grey buttons";
   Tap("ClickCoinComplete");
   EXPECT_EQ(Popups(), Names{"hospital"}) << "no bed is taken";
   for (int i = 0; i < 3; ++i) Treat("HealTime");
@@ -91,6 +92,24 @@ TEST_F(HospitalScreenTest, CoinsHealTheBedsAndTheQueueAtOnce) {
   EXPECT_TRUE(ShowsText("complete_heal"));
   Tap("Close");
   EXPECT_EQ(Popups(), Names{});
+}
+
+TEST_F(HospitalScreenTest, EachWayToHealSaysWhatItTakes) {
+  OpenWithWounded({101, 102, 103});
+  EXPECT_TRUE(ShowsText("hospital_bed_empty") && game->Shows(std::to_string(Buildings().GetBedUseFood(1))));
+  const auto wounded = CharacterManager::Instance().GetData(101);
+  Tap("wounded/list/view/rows/SurvivorCard_0");
+  EXPECT_TRUE(game->Shows(Util::GetTimeString(Buildings().GetHealRemainTime(*wounded, Util::CurrentTime()))));
+  EXPECT_TRUE(game->Shows(std::to_string(Buildings().GetBedUseFood(0))) && !ShowsText("hospital_bed_queue"));
+  Tap("HealTime");
+  Treat("HealTime");
+
+  const Ref<SceneObject> price = SceneObject::Find("finish/face/price/cost");
+  ASSERT_TRUE(price && price->IsActive());
+  EXPECT_EQ(price->GetComponent<Text>()->text,
+            Util::GroupDigits(Buildings().GetCoinCompleteCost(Rules().GetHealTotalTime())));
+  Tap("wounded/list/view/rows/SurvivorCard_0");
+  EXPECT_TRUE(ShowsText("hospital_bed_queue")) << "with both beds taken";
 }
 
 TEST_F(HospitalScreenTest, AVideoShortensEveryHealAndThenHasToWait) {

@@ -55,7 +55,15 @@ TEST_F(OptionTest, TheSwitchesAndTheLanguageOutlastARestart) {
   EXPECT_FALSE(Options().localPushOffObj->ActiveSelf());
   EXPECT_EQ(Rules().ScreenColor(), 1);
   EXPECT_TRUE(game->Shows("설정"));
-  for (const char* control : {"ClickLocale", "ClickLocaleEN", "ClickCredits"}) Tap(control);
+  EXPECT_TRUE(ShowsText("option_filter_1")) << "the filter in use";
+  Tap("ClickGrayScale");
+  EXPECT_TRUE(ShowsText("option_filter_2"));
+  Tap("ClickLocale");
+  EXPECT_TRUE(Options().localeCurrentObjKR->IsActive() && !Options().localeCurrentObjEN->IsActive());
+  Tap("ClickLocaleEN");
+  Tap("ClickLocale");
+  EXPECT_TRUE(!Options().localeCurrentObjKR->IsActive() && Options().localeCurrentObjEN->IsActive());
+  for (const char* control : {"CloseSelectLocale", "ClickCredits"}) Tap(control);
   EXPECT_TRUE(game->Shows("Libraries"));
 }
 

@@ -81,10 +81,15 @@ TEST_F(ShopTest, WithoutCoinsNothingIsBoughtOrRefreshed) {
 
 TEST_F(ShopTest, RefreshesAreFreeThenPaidThenGoneExceptInTestMode) {
   OpenShop();
+  const auto coin = Shop().refreshButton->FindChild("face/coin");
+  EXPECT_FALSE(coin->IsActive());
   Tap("RefreshItemList");
   EXPECT_TRUE(Says("ask_shop_list_refresh_free"));
   Tap("ClickYes");
   EXPECT_EQ(Record().coin, 10'000);
+  const int paid = Rules().itemRefreshCosts.Count();
+  EXPECT_TRUE(coin->IsActive()) << "a price in coins";
+  EXPECT_TRUE(game->Shows(TextManager::Format("shop_refresh", Rules().itemRefreshCosts[0], paid, paid)));
   for (const int cost : Rules().itemRefreshCosts) {
     const int before = Record().coin;
     Tap("RefreshItemList");

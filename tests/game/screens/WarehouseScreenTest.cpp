@@ -1,4 +1,7 @@
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 #include "game/screens/BuildingScreenTest.h"
+#include "game/screens/PopupBuildingWarehouse.h"
 #include "game/screens/WarehouseResourceList.h"
 
 namespace vosk {
@@ -116,6 +119,15 @@ TEST_F(WarehouseScreenTest, TheStockListsResourcesAndThenBoostersFromTheShortest
   EXPECT_EQ(rows.back()->GetData().time, 3600);
   EXPECT_TRUE(game->Shows(Util::Format("2000/{0}", Buildings().MaxResource(Stock::FOOD))));
   EXPECT_TRUE(game->Shows("X1,200"));
+
+  // The legend names them in their order, and breaks only between two names.
+  const Text& legend = *FindComponent<PopupBuildingWarehouse>()->repairTitleText;
+  std::string joined = legend.text;
+  std::erase(joined, '\n');
+  EXPECT_EQ(joined, "(Food/Wood/Iron/Repair Kit/Healing Pack/First-Aid Kit/Toolbox/Speed-Up)");
+  EXPECT_EQ(legend.Layout().lineCount, 2);
+  EXPECT_NE(legend.text.find("/\n"), std::string::npos);
+  EXPECT_GE(legend.Layout().fontSize, 16) << "big enough to read";
 }
 
 }  // namespace

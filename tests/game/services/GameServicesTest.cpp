@@ -66,6 +66,7 @@ class GameServicesTest : public RecordTest {
   void RestoreLatest(const std::string& outcome = "success_load_data") {
     OpenChooser();
     Tap("restore");
+    Tap("AnswerYes");
     EXPECT_TRUE(Says(outcome));
     ClosePopups();
   }
@@ -142,8 +143,15 @@ TEST_F(GameServicesTest, ACopyIsRestoredAndPlayGoesOnInIt) {
 
   Record().coin = 1;
   OpenChooser();
+  EXPECT_TRUE(game->Shows(TextManager::Format("sheet_snapshots_title", "Vosk")));
+  EXPECT_TRUE(game->Shows("Jan 31, 2030 12:00"));
+  Tap("restore");
+  EXPECT_TRUE(Says("sheet_restore_question", "Jan 31, 2030 12:00"));
+  Tap("AnswerNo");
   Tap("Cancel");
   EXPECT_EQ(Record().coin, 1);
+  EXPECT_EQ(Popups(), Names{"option"}) << "back where the chooser was opened";
+  ClosePopups();
   RestoreLatest();
   EXPECT_TRUE(game->Shows("4,321"));
   BuildingManager::Instance().GetData(Building::Type::HQ)->currentData->level = 6;

@@ -72,14 +72,14 @@ TEST_F(VideoTest, BothSourcesPlayTheClipAndPayOnlyAtItsEnd) {
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(game->CanTap("ClickOption"));
     Tap("skip");
-    EXPECT_EQ(Says("fail_advertise"), !viaClient);
+    EXPECT_TRUE(Says("fail_advertise")) << "a skip earns nothing, and says so";
     ClosePopups();
 
     Request();
     game->Wait(7);
     EXPECT_EQ(std::ranges::count(answers, true), 0);
     game->Wait(2);
-    EXPECT_EQ(answers, (viaClient ? std::vector{true} : std::vector{false, true}));
+    EXPECT_EQ(answers, (std::vector{false, true}));
     EXPECT_TRUE(game->CanTap("ClickOption"));
   }
 }

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/graphics/Camera.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
@@ -25,6 +27,51 @@ TEST_F(BuildingMarkerTest, APressBesideAMarkerDismissesItAndBringsTheNameBack) {
   TapBuilding(Type::FACTORY);
   EXPECT_FALSE(game->CanTap("ClickUpgrade"));
   EXPECT_TRUE(game->Shows("Mine Lv.1"));
+}
+
+TEST_F(BuildingMarkerTest, EveryMarkerTakesUpANewLanguageAtOnce) {
+  Raise(Type::WAREHOUSE, 2, 3600);
+  Raise(Type::HOSPITAL, 2, 3600);
+  Record().hasBuildingBooster = {{600, 2}};
+  // The English words left among the Korean; "Lv" and the like are the same in both.
+  const auto english = [this] {
+    Names left;
+    const auto state = game->State();
+    for (const std::string text : state["texts"]) {
+      if (std::regex_search(text, std::regex("[A-Za-z]{3,}"))) left.push_back(text);
+    }
+    return left;
+  };
+  const std::pair<const char*, Action> markers[] = {
+      {"names", [] {}},
+      {"work", [&] { TapBuilding(Type::FARM); }},
+      {"production",
+       [&] {
+         TapBuilding(Type::FARM);
+         Tap("ClickBuilding");
+       }},
+      {"finish now", [&] { TapBuilding(Type::WAREHOUSE); }},
+      {"boosters",
+       [&] {
+         TapBuilding(Type::HOSPITAL);
+         Tap("ClickBoosting");
+       }},
+      {"locked line",
+       [&] {
+         Tap("ClickBattle");
+         game->Wait(2);
+       }},
+  };
+  for (const auto& [name, bringUp] : markers) {
+    TextManager::Instance().ChangeLocale(Locale::EN);
+    bringUp();
+    game->Wait(0.5);
+    TextManager::Instance().ChangeLocale(Locale::KOR);
+    game->Frames(1);
+    EXPECT_EQ(english(), Names{}) << name;
+    Hud().ClickTown();
+    game->Wait(2);
+  }
 }
 
 TEST_F(BuildingMarkerTest, TheLastLevelCannotBeUpgraded) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/battle/BattleManager.h"
 #include "game/battle/DeployManager.h"
 #include "game/foundation/Util.h"
 #include "play/campaign/Chores.h"
@@ -72,7 +73,14 @@ bool CampaignPlayer::Fight() {
     GoToTown(hands);
     return false;
   }
-  if (!FightWave(hands)) {
+  const int wave = Record().currentWaves;
+  ++tries[wave];
+  const bool cleared = FightWave(hands);
+  if (BattleManager::Instance().battleTime > longestWave) {
+    longestWave = BattleManager::Instance().battleTime;
+    longestWaveNumber = wave;
+  }
+  if (!cleared) {
     ++wavesLost;
     lastDefeat = Util::CurrentTime();
     return false;
@@ -109,6 +117,13 @@ std::string CampaignPlayer::Report() const {
       "wood {:5}, iron {:5} | items {:2} | survivors{}",
       daysPlayed, now.hqLevel, now.areas, now.waves, wavesLost, tripsMade, tripsFailed, Record().coin, Held(FOOD),
       Held(WOOD), Held(IRON), Record().obstacleDatas.Count(), levels);
+}
+
+std::string CampaignPlayer::BattleReport(int first, int last) const {
+  std::string counts;
+  for (int wave = first; wave <= last; ++wave) counts += fmt::format(" {}", tries.ValueOr(wave));
+  return fmt::format("tries at waves {} to {}:{}; the longest battle {} s, at wave {}", first, last, counts,
+                     longestWave, longestWaveNumber);
 }
 
 }  // namespace vosk::campaign

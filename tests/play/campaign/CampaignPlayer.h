@@ -29,6 +29,8 @@ class CampaignPlayer {
   void Sit(int minutes);
   // The line of progress that ends a day.
   std::string Report() const;
+  // How many tries each wave from `first` to `last` took, and the longest battle.
+  std::string BattleReport(int first, int last) const;
 
   int daysPlayed = 0;
   int wavesLost = 0;
@@ -36,6 +38,11 @@ class CampaignPlayer {
   int tripsFailed = 0;
   // For each wave, the seconds from the player's start until it was cleared.
   OrderedMap<int, TimeStamp> clearedAfter;
+  // For each wave, how many times it was fought.
+  OrderedMap<int, int> tries;
+  // The longest battle, in seconds of game time, and its wave.
+  int longestWave = 0;
+  int longestWaveNumber = 0;
 
  private:
   void TendTown();
