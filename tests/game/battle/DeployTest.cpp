@@ -136,7 +136,7 @@ TEST_F(DeployTest, APickerOlderThanTheRecordPutsNobodyOnTwoCellsNorTwoOnOne) {
     Tap("6_3");
     Tap(cell);
     const std::string card = CardOf(survivor);
-    for (const char* control : {"ClickOption", "ClickSave", "restore"}) Tap(control);
+    for (const char* control : {"ClickOption", "ClickSave", "restore", "AnswerYes"}) Tap(control);
     ASSERT_TRUE(Says("success_load_data"));
     ClosePopups();
     Tap(card);
