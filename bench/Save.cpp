@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "Session.h"
 #include "engine/core/Random.h"
@@ -50,6 +51,33 @@ void Save(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(ToJson(rules.GetPlayerData()).size());
 }
 BENCHMARK(Save)->Unit(benchmark::kMillisecond);
+
+// About 10 MB that no play could make: a map and many records, each with as many keys as an object may hold.
+std::string HostileSave() {
+  constexpr int kKeys = 4999;
+  std::string json = R"({"clearExploreTimes":{)";
+  for (int key = 0; key < kKeys; ++key) json += fmt::format(R"("{}":1,)", key);
+  json.back() = '}';
+  json += R"(,"characterDatas":{)";
+  for (int survivor = 0; json.size() < 10'000'000; ++survivor) {
+    json += fmt::format(R"("{}":{{)", survivor);
+    for (int key = 0; key < kKeys; ++key) json += fmt::format(R"("k{}":0,)", key);
+    json.back() = '}';
+    json += ',';
+  }
+  json.back() = '}';
+  return json + '}';
+}
+
+void ReadHostileSave(benchmark::State& state) {
+  const Session session;
+  const std::string json = HostileSave();
+  for (auto _ : state) {
+    if (!ReadPlayerData(json)) state.SkipWithError("the save was refused");
+  }
+  state.counters["bytes"] = static_cast<double>(json.size());
+}
+BENCHMARK(ReadHostileSave)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vosk

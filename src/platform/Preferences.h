@@ -7,6 +7,9 @@ namespace vosk {
 
 class Preferences {
  public:
+  // Why values could not be stored. They are still read as set, and tried again.
+  enum class Failure { NONE, FULL, READ_ONLY, DISK_ERROR, REFUSED };
+
   virtual ~Preferences() = default;
   // Those of the current `Platform`.
   static Preferences& Get();
@@ -25,6 +28,10 @@ class Preferences {
   virtual void DeleteAll() = 0;
   // Tries again whatever could not be stored so far.
   virtual void Save() = 0;
+  // Why the latest attempt left something unstored; NONE once everything is stored.
+  virtual Failure Unstored() const = 0;
+  // Where a damaged file found at the start was kept; empty when there was none.
+  virtual std::string KeptAside() const = 0;
 };
 
 }  // namespace vosk

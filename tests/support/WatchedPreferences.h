@@ -31,6 +31,8 @@ class WatchedPreferences final : public Preferences {
   void DeleteKey(const std::string& key) override { Tell(&Preferences::DeleteKey, key); }
   void DeleteAll() override { Tell(&Preferences::DeleteAll); }
   void Save() override { stored->Save(); }
+  Failure Unstored() const override { return stored->Unstored(); }
+  std::string KeptAside() const override { return stored->KeptAside(); }
 
  private:
   template <class... Arguments>

@@ -83,6 +83,8 @@ class OrderedMap {
     return found ? *found : entries.emplace_back(key, V{}).second;
   }
   bool contains(const K& key) const { return Find(key) != nullptr; }
+  // For whoever knows that the key is not there yet.
+  V& Append(K key) { return entries.emplace_back(std::move(key), V{}).second; }
   bool erase(K key) {
     return RemoveIf([&](const Entry& entry) { return entry.first == key; }) > 0;
   }

@@ -4,17 +4,36 @@
 #include "game/foundation/PlayerData.h"
 #include "game/foundation/PrefsKey.h"
 #include "game/foundation/RecordJson.h"
+#include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
-#include "platform/Preferences.h"
 
 namespace vosk {
+namespace {
+
+// A late game saves about 40 KB. A text fifty times as long was made to stall the game, at this start and at every
+// later save.
+constexpr std::size_t kMaxSaveLength = 2 << 20;
+
+std::string UnstoredReason(Preferences::Failure failure) {
+  switch (failure) {
+    case Preferences::Failure::FULL: return TextManager::Get("save_failed_full");
+    case Preferences::Failure::READ_ONLY: return TextManager::Get("save_failed_read_only");
+    case Preferences::Failure::DISK_ERROR: return TextManager::Get("save_failed_disk");
+    default: return TextManager::Get("save_failed_refused");
+  }
+}
+
+}  // namespace
 
 COMPONENT(SaveManager, Component) {}
 
 bool SaveManager::HasPlayerData() const { return Preferences::Get().HasKey(PrefsKey::PLAYERDATA); }
 
 void SaveManager::SaveData(const PlayerData& data) {
-  Preferences::Get().SetString(PrefsKey::PLAYERDATA, Util::Encrypt(ToJson(data)));
+  Preferences& preferences = Preferences::Get();
+  preferences.SetString(PrefsKey::PLAYERDATA, Util::Encrypt(ToJson(data)));
+  unstored = preferences.Unstored();
+  if (unstored == Preferences::Failure::NONE) toldUnstored = false;
 }
 
 std::shared_ptr<PlayerData> SaveManager::LoadData() {
@@ -29,8 +48,24 @@ std::shared_ptr<PlayerData> SaveManager::LoadData() {
 }
 
 std::shared_ptr<PlayerData> SaveManager::Decode(std::string_view enciphered) {
+  if (enciphered.size() > kMaxSaveLength) return nullptr;
   const std::optional<std::string> json = Util::Decrypt(enciphered);
   return json ? ReadPlayerData(*json) : nullptr;
+}
+
+List<std::string> SaveManager::TakeNotices() {
+  List<std::string> notices;
+  const std::string damaged = Preferences::Get().KeptAside();
+  if (!damaged.empty() && !std::exchange(toldOfDamage, true)) {
+    // Apart, so that a long folder leaves the words large enough to read.
+    const std::size_t name = damaged.rfind('/') + 1;
+    notices.push_back(TextManager::Format("damaged_preferences", damaged.substr(0, name), damaged.substr(name)));
+  }
+  if (std::exchange(unreadableNotice, false)) notices.push_back(TextManager::Get("unreadable_save"));
+  if (unstored != Preferences::Failure::NONE && !std::exchange(toldUnstored, true)) {
+    notices.push_back(TextManager::Format("save_failed", UnstoredReason(unstored)));
+  }
+  return notices;
 }
 
 void SaveManager::OnCreate() {

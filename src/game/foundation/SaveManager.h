@@ -1,10 +1,14 @@
-// Keeps the player's record, enciphered, in the preferences.
+// Keeps the player's record, enciphered, in the preferences, and what the player has yet to be told of it: a save
+// that could not be read, a damaged file kept aside, a save that cannot be written. Each is told once.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include "engine/core/List.h"
 #include "game/foundation/Singleton.h"
+#include "platform/Preferences.h"
 
 namespace vosk {
 
@@ -16,17 +20,21 @@ class SaveManager : public Singleton<SaveManager> {
   void SaveData(const PlayerData& data);
   // Never null. Without a save it starts and saves a new record; one that cannot be read is kept aside first.
   std::shared_ptr<PlayerData> LoadData();
-  // The record in a text made by `Util::Encrypt`; null when there is none to be read.
+  // The record in a text made by `Util::Encrypt`; null when there is none to be read, or when the text is far longer
+  // than any play could make it.
   static std::shared_ptr<PlayerData> Decode(std::string_view enciphered);
 
-  // True once after a save has been kept aside, for whoever tells the player.
-  bool TakeUnreadableNotice() { return std::exchange(unreadableNotice, false); }
+  // The messages for the player, in their language, that have not been taken yet.
+  List<std::string> TakeNotices();
 
  private:
   void OnCreate() override;
   void KeepAside();
 
   bool unreadableNotice = false;
+  bool toldOfDamage = false;
+  Preferences::Failure unstored = Preferences::Failure::NONE;  // as the latest save left it
+  bool toldUnstored = false;                                   // since the last save that was stored
 };
 
 }  // namespace vosk

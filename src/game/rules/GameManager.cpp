@@ -205,7 +205,9 @@ void GameManager::UpdateHud() const {
 }
 
 void GameManager::SaveGame() {
-  if (heldSaves == 0 && !TutorialManager::Instance().SavesWithNextStep()) SaveNow();
+  if (heldSaves > 0 || TutorialManager::Instance().SavesWithNextStep()) return;
+  SaveNow();
+  TellOfTheSave();
 }
 
 void GameManager::SaveOnce(const Action& change) {
@@ -225,6 +227,11 @@ void GameManager::SaveNow() {
   if (!MaySave()) return;
   UpdatePlayTime();
   SaveManager::Instance().SaveData(*playerData);
+}
+
+void GameManager::TellOfTheSave() {
+  if (currentScene != Scene::TOWN && currentScene != Scene::EXPLORE) return;
+  for (const std::string& notice : SaveManager::Instance().TakeNotices()) PopupManager::Instance().Message(notice);
 }
 
 void GameManager::UpdatePlayTime() {
@@ -267,9 +274,7 @@ void GameManager::LoadSceneComplete() {
   SoundManager::Instance().PlayCurrentSceneBGM();
   gameUIManager->ShowUI(GameUIManager::UIPosition::TOP, true);
   QuestManager::Instance().Alert();
-  if (SaveManager::Instance().TakeUnreadableNotice()) {
-    PopupManager::Instance().Message(TextManager::Get("unreadable_save"));
-  }
+  TellOfTheSave();
 }
 
 void GameManager::OnEscapeKey() {

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 
@@ -20,6 +21,17 @@ constexpr const char* kSetUp =
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+// SQLite names a full disk and a read-only file itself; behind a failure to read or write, the system's error may.
+Preferences::Failure Why(int result, int error) {
+  using enum Preferences::Failure;
+  if (result != SQLITE_IOERR && result != SQLITE_CANTOPEN) error = 0;
+  if (result == SQLITE_FULL || error == ENOSPC || error == EDQUOT) return FULL;
+  if (result == SQLITE_READONLY || result == SQLITE_PERM || error == EROFS || error == EACCES || error == EPERM) {
+    return READ_ONLY;
+  }
+  return result == SQLITE_IOERR || result == SQLITE_CANTOPEN ? DISK_ERROR : REFUSED;
 }
 
 std::string ColumnBytes(sqlite3_stmt* row, int column) {
@@ -43,13 +55,18 @@ SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
     MoveAside();
     result = Open();
   }
+  // Play goes on from what the file holds; the player is told at the first change, and each change tries again.
+  if (result == SQLITE_READONLY) {
+    result = Load();
+    readOnly = true;
+  }
   if (result == SQLITE_BUSY) throw std::runtime_error(file + " is in use: the game is already running");
   if (result != SQLITE_OK) throw std::runtime_error(fmt::format("cannot write {}: {}", file, sqlite3_errstr(result)));
 }
 
 SqlitePreferences::~SqlitePreferences() { Save(); }
 
-int SqlitePreferences::Open() {
+int SqlitePreferences::Open(bool load) {
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   database.reset(opened);
@@ -57,7 +74,7 @@ int SqlitePreferences::Open() {
   if (result == SQLITE_OK) result = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
   if (result == SQLITE_OK) result = Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", put);
   if (result == SQLITE_OK) result = Prepare("DELETE FROM preferences WHERE key = ?", erase);
-  return result == SQLITE_OK ? Load() : result;
+  return result == SQLITE_OK && load ? Load() : result;
 }
 
 int SqlitePreferences::Prepare(const char* sql, Statement& statement) {
@@ -99,6 +116,7 @@ void SqlitePreferences::MoveAside() {
   std::error_code noLog;
   std::filesystem::rename(file + "-wal", aside + "-wal", noLog);
   Platform::Report(fmt::format("{} was damaged; it is kept as {}", file, aside));
+  keptAside = aside;
 }
 
 int SqlitePreferences::GetInt(const std::string& key, int fallback) const {
@@ -142,11 +160,20 @@ void SqlitePreferences::DeleteAll() {
 
 void SqlitePreferences::Save() {
   int failure = SQLITE_OK;
-  std::erase_if(unsaved, [&](const std::string& key) {
-    const int result = Store(key);
-    if (result != SQLITE_DONE) failure = result;
-    return result == SQLITE_DONE;
-  });
+  if (readOnly && !unsaved.empty()) {
+    // The file may have been made writable since.
+    failure = Open(false);
+    readOnly = failure != SQLITE_OK;
+  }
+  if (!readOnly) {
+    std::erase_if(unsaved, [&](const std::string& key) {
+      const int result = Store(key);
+      if (result != SQLITE_DONE) failure = result;
+      return result == SQLITE_DONE;
+    });
+  }
+  const int error = database ? sqlite3_system_errno(database.get()) : 0;
+  unstored = failure == SQLITE_OK ? Failure::NONE : Why(failure & 0xff, error);
   if (failure != SQLITE_OK) Platform::Report(fmt::format("cannot write {}: {}", file, sqlite3_errstr(failure)));
 }
 

@@ -17,7 +17,8 @@ namespace vosk {
 
 class SqlitePreferences final : public Preferences {
  public:
-  // A damaged file is moved aside. Throws when the file is in use or cannot be written.
+  // A damaged file is moved aside; a read-only one is read, and opened again for each write. Throws when the file is
+  // in use or cannot be read.
   explicit SqlitePreferences(std::string file);
   ~SqlitePreferences() override;
 
@@ -33,6 +34,8 @@ class SqlitePreferences final : public Preferences {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   void Save() override;
+  Failure Unstored() const override { return unstored; }
+  std::string KeptAside() const override { return keptAside; }
 
  private:
   // Every kind of column, as SQLite holds it, so that a value that the game cannot read can still be kept whole.
@@ -54,7 +57,7 @@ class SqlitePreferences final : public Preferences {
   void Set(const std::string& key, Value value);
 
   // These give SQLite's result code.
-  int Open();
+  int Open(bool load = true);
   int Prepare(const char* sql, Statement& statement);
   int Load();
   int Store(const std::string& key);
@@ -66,6 +69,9 @@ class SqlitePreferences final : public Preferences {
   Statement erase;
   std::map<std::string, Value> values;
   std::set<std::string> unsaved;
+  bool readOnly = false;
+  Failure unstored = Failure::NONE;
+  std::string keptAside;
 };
 
 }  // namespace vosk

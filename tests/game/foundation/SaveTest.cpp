@@ -1,13 +1,17 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Log.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
 #include "game/foundation/DataHandler.h"
 #include "game/foundation/RecordJson.h"
+#include "platform/desktop/SqlitePreferences.h"
 #include "support/RecordTest.h"
 
 namespace vosk {
@@ -26,6 +30,21 @@ class SaveTest : public RecordTest {
     EXPECT_EQ(std::system(command.c_str()), 0);
     std::ifstream file(out);
     return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+  std::string PreferencesFile() const { return dataFolder.Path() + "/preferences.db"; }
+
+  // The record that a start after a kill would find in the file, read beside the running game.
+  std::string OnDisk() const {
+    const TemporaryFolder copy;
+    for (const char* ending : {"", "-wal"}) {
+      if (std::filesystem::exists(PreferencesFile() + ending)) {
+        std::filesystem::copy(PreferencesFile() + ending, copy.Path() + "/preferences.db" + ending);
+      }
+    }
+    const auto record =
+        SaveManager::Decode(SqlitePreferences(copy.Path() + "/preferences.db").GetString("PLAYERDATA", ""));
+    return record ? ToJson(*record) : "none";
   }
 };
 
@@ -60,8 +79,11 @@ TEST(RecordJson, WritesBackExactlyWhatItRead) { EXPECT_EQ(ToJson(*ReadPlayerData
 
 TEST(RecordJson, FillsInANewRecord) {
   const auto record = ReadPlayerData(R"({"COIN":1,"coin":2,"CURRENTwaves":3,"stray":[{}],"playTime":null,
-      "hasSkill":{"1":9,"LASER":1},"hasResources":{"FOOD":0},"buildingDatas":{"2":{"state":"PRODUCING"},"x":{}}})");
+      "hasSkill":{"1":9,"LASER":1},"hasResources":{"FOOD":0},"buildingDatas":{"2":{"state":"PRODUCING"},"x":{}},
+      "clearExploreTimes":{"2":1,"1":5,"02":7},"coin":2,"tutorial":false,"tutorial":true})");
   EXPECT_EQ(record->coin, 2);
+  EXPECT_TRUE(record->tutorial);
+  EXPECT_EQ(record->clearExploreTimes, (OrderedMap<int, int>{{2, 7}, {1, 5}}));
   EXPECT_EQ(record->currentWaves, 3);
   using enum SkillType;
   EXPECT_EQ(record->hasSkill, (OrderedMap<SkillType, int>{{AIR_DROP, 9}, {PIG, 3}, {GROUND_FLAME, 3}}));
@@ -75,7 +97,7 @@ TEST_F(SaveTest, OpensslReadsAndWritesTheSave) {
   Launch();
   const TimeStamp start = Util::CurrentTime();
   SaveManager::Instance().LoadData();
-  const std::string json = OpenSsl("-d", Preferences::Get().GetString("PLAYERDATA"));
+  const std::string json = OpenSsl("-d", Preferences::Get().GetString("PLAYERDATA", ""));
   EXPECT_TRUE(json.starts_with(R"({"id":null,"coin":1000,)")) << json;
   EXPECT_EQ(Json::parse(json)["gameStartTime"], start);
 
@@ -108,7 +130,8 @@ TEST_F(SaveTest, EveryUnreadableSaveIsKeptAsideAndThePlayerTold) {
   flipped[40] = flipped[40] == 'A' ? 'B' : 'A';
   std::string crowded = R"({"currentDeck":{)";
   for (int i = 0; i < 100000; ++i) crowded += fmt::format(R"("{}":{{}},)", i);
-  List<std::string> saves{"", "not base64!", good.substr(0, good.size() / 2), flipped};
+  List<std::string> saves{"", "not base64!", good.substr(0, good.size() / 2), flipped,
+                          Util::Encrypt(R"({"id":")" + std::string(3 << 20, 'x') + R"("})")};
   for (const std::string& json :
        List<std::string>{"null", "[]", "{", R"({"coin":"many"})", R"({"bedDatas":{}})", R"({"coin":1e999})",
                          "{\"id\":\"\xff\"}", crowded + R"("x":{}}})", R"({"a":)" + std::string(100000, '[')}) {
@@ -126,6 +149,70 @@ TEST_F(SaveTest, EveryUnreadableSaveIsKeptAsideAndThePlayerTold) {
   }
   Tap("ClickTitle");
   EXPECT_TRUE(Says("unreadable_save"));
+}
+
+TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePlayerToldWhere) {
+  std::ofstream(PreferencesFile()) << "not a database";
+  Launch();
+  Tap("ClickTitle");
+  EXPECT_TRUE(Says("damaged_preferences", "", ""));
+  EXPECT_TRUE(game->Shows(dataFolder.Path() + "/") && game->Shows("preferences.db.damaged"));
+  Tap("Close");
+  Launch();
+  Tap("ClickTitle");
+  EXPECT_FALSE(Says("damaged_preferences", "", ""));
+}
+
+// The player is told once why, the game plays on, the last good save stays whole, and the first write that works
+// again stores all that was held back.
+TEST_F(SaveTest, ASaveThatCannotBeWrittenIsToldOnceAndCaughtUpLater) {
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, SIG_IGN);
+  const auto limitFiles = [&](rlim_t bytes) {
+    const rlimit limit{bytes, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  };
+  struct Case {
+    const char* reason;
+    std::function<void()> breakIt, mend;
+  };
+  const std::shared_ptr<void> lifted(nullptr, [&](void*) { limitFiles(usual.rlim_cur); });  // however the test ends
+  const List<Case> cases{
+      {"save_failed_disk", [&] { limitFiles(1); }, [&] { limitFiles(usual.rlim_cur); }},
+      {"save_failed_refused", [] { Preferences::Get().SetInt("refuse", 1); },
+       [] { Preferences::Get().DeleteKey("refuse"); }},
+  };
+
+  sqlite3* database = nullptr;
+  sqlite3_open(PreferencesFile().c_str(), &database);
+  sqlite3_exec(database,
+               "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+               "CREATE TRIGGER refusing BEFORE INSERT ON preferences WHEN EXISTS "
+               "(SELECT 1 FROM preferences WHERE key = 'refuse') BEGIN SELECT RAISE(ABORT, 'refused'); END",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(database);
+  EnterTown();
+  for (const Case& broken : cases) {
+    SCOPED_TRACE(broken.reason);
+    const std::string lastGood = OnDisk();
+    broken.breakIt();
+    Rules().ChargeResource(Resource::Type::HP_KIT, 1);
+    EXPECT_TRUE(Says("save_failed", TextManager::Get(broken.reason)));
+    EXPECT_TRUE(game->Shows(TextManager::Get(broken.reason)));
+    Tap("Close");
+    Rules().ChargeResource(Resource::Type::HP_KIT, 1);
+    game->Wait(1);
+    EXPECT_TRUE(Popups().empty());
+    broken.mend();
+    EXPECT_EQ(OnDisk(), lastGood);
+
+    Rules().ChargeResource(Resource::Type::HP_KIT, 1);
+    EXPECT_EQ(OnDisk(), ToJson(Record()));
+    game->Wait(1);
+    EXPECT_TRUE(Popups().empty());
+  }
+  for (const std::string& error : Log::TakeErrors()) EXPECT_TRUE(error.starts_with("cannot write")) << error;
 }
 
 TEST_F(SaveTest, AnyNonsenseInAnyFieldIsPlayedOn) {
