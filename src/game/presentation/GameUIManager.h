@@ -219,7 +219,8 @@ class GameUIManager : public Component {
   void ReturnGetCoin();
   // Adds a row to what this battle or trip has brought.
   void GetRewardItems(RewardType type, int id, int level, int amount);
-  int GetBattleRewardItemCount() const { return battleRewardItems.Count(); }
+  // The lines of the result: one for each kind of find.
+  int GetBattleRewardItemCount() const;
 
  private:
   // Empty for a kind that the bar does not show.

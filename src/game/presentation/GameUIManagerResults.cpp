@@ -85,6 +85,8 @@ void GameUIManager::GetRewardItems(RewardType type, int id, int level, int amoun
   battleRewardItems.push_back({type, id, level, amount});
 }
 
+int GameUIManager::GetBattleRewardItemCount() const { return RewardTotals(battleRewardItems).Count(); }
+
 void GameUIManager::ClickRepair() {
   GameManager& game = GameManager::Instance();
   if (!game.UseResource(kRepairKit, 1)) return OfferRepairKits();
