@@ -219,7 +219,7 @@ class GameUIManager : public Component {
   void ReturnGetCoin();
   // Adds a row to what this battle or trip has brought.
   void GetRewardItems(RewardType type, int id, int level, int amount);
-  // The lines of the result: one for each kind of find.
+  // The lines of the result: one for each kind of find, and always the coins'.
   int GetBattleRewardItemCount() const;
 
  private:

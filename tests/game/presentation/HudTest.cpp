@@ -256,6 +256,7 @@ TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotalAndNoneOfNothing) 
   Hud().GetRewardItems(RewardType::COIN, 0, 0, 60);
   Hud().ShowExploreResult(false);
   EXPECT_EQ(cards(), Names{});
+  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 1) << "a failure reports its coin line, empty or not";
   Hud().exploreResultObj->SetActive(false);
   Hud().ExploreStart();
   Hud().ShowExploreResult(true);
