@@ -56,6 +56,8 @@ class FieldItem : public Component {
   void SetData(ItemData data) { item->SetData(std::move(data)); }
   // Finishes it at once, also in mid-throw.
   void Complete(bool isGet);
+  // Whether it is taken when its time is up, without anyone's help.
+  bool ComesByItself() const { return item->autoGet && item->lifeTime > 0; }
 
  private:
   void ShowItem();
