@@ -62,6 +62,10 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   expectRefusal(here + " --set NOTHING=1", "no such setting");
   expectRefusal(here + " --set TUTORIAL=perhaps", "true or false");
   expectRefusal(here + " --set 'scenes=[Scenes/Nowhere]'", "Scenes/Nowhere");
+  expectRefusal(here + " --set 'scenes=[Scenes/Town, Scenes/Title, Scenes/Explore]'", "scenes must be");
+  expectRefusal(here + " --set 'scenes=[Scenes/Title]'", "scenes must be");
+  expectRefusal(here + " --set 'scenes=[]'", "scenes must be");
+  expectRefusal(here + " --set 'sceneAtlases={Scenes/Town: [town, nothing]}'", "sceneAtlases");
   expectRefusal(here + " --now yesterday", "yesterday");
   expectRefusal("--data-dir /dev/null/vosk", "data folder");
   expectRefusal("--data-dir ''", "--data-dir");
@@ -69,6 +73,7 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   expectRefusal(here + " --set encryptionKey=Vosk-keeps-the-lights-on!", "encryptionKey");
   expectRefusal(here + " --set NOCONNECT=false --set timeUrl=example.com", "timeUrl");
   expectRefusal(here + " --set NOCONNECT=false --set 'timeUrl=https:// example.com'", "timeUrl");
+  expectRefusal(here + " --set NOCONNECT=false --set timeUrl=https://", "timeUrl");
   StartEngine();
   expectRefusal(here, "already running");
 }
@@ -76,7 +81,8 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
 TEST_F(CommandLineTest, TheGameRefusesABadSettingBeforeItOpensAWindow) {
   // Without a display a window cannot open, so only a refusal that comes first names the setting.
   const std::string noDisplay = "SDL_VIDEODRIVER=nothing DISPLAY= WAYLAND_DISPLAY=";
-  for (const char* setting : {"encryptionKey=short", "timeUrl=nowhere --set NOCONNECT=false"}) {
+  for (const char* setting :
+       {"encryptionKey=short", "timeUrl=nowhere --set NOCONNECT=false", "scenes=[Scenes/Title]"}) {
     const auto [status, output] = Run("vosk", here + " --set " + setting, "", noDisplay);
     EXPECT_EQ(status, 1) << setting;
     EXPECT_THAT(output, testing::StartsWith("vosk: --set " + std::string(setting).substr(0, 7))) << output;

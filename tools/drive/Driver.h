@@ -32,9 +32,14 @@ class Driver {
     Vec2 point;
   };
 
+  // Whose settings these are: the game refuses any that it could not run with, while the engine alone may be given
+  // scenes of its own.
+  enum class Settings { GAME, ENGINE };
+
   // Starts with an empty scene. `adjust` may put fakes into the platform before the engine sees it.
   // Without a data folder it plays in a new one of its own, removed with it, and never in the player's.
-  explicit Driver(const Options& options, const std::function<void(Platform&)>& adjust = {});
+  explicit Driver(const Options& options, const std::function<void(Platform&)>& adjust = {},
+                  Settings settings = Settings::GAME);
   // Ends as if the process were killed: call `Quit` first for a proper end.
   ~Driver();
 
