@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -97,6 +101,41 @@ TEST_F(CommandLineTest, TheDriverPlaysInAFolderOfItsOwnAndRemovesIt) {
   EXPECT_THAT(output, testing::HasSubstr(R"("scene":"TOWN")"));
   for (const char* folder : kOwnFolders)
     EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() + "/" + folder)) << folder;
+}
+
+TEST_F(CommandLineTest, TheDriverRemovesItsFolderWhenItIsStopped) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vosk-drive");
+  const std::string temporary = scratch.Path() + "/tmp";
+  for (const int stop : {SIGTERM, SIGINT}) {
+    int script[2];
+    ASSERT_EQ(pipe(script), 0);
+    const pid_t driver = fork();
+    ASSERT_GE(driver, 0);
+    if (driver == 0) {
+      // Its script never ends.
+      dup2(script[0], STDIN_FILENO);
+      close(script[1]);
+      const int nowhere = open("/dev/null", O_WRONLY);
+      dup2(nowhere, STDOUT_FILENO);
+      dup2(nowhere, STDERR_FILENO);
+      setenv("TMPDIR", temporary.c_str(), 1);
+      setenv("HOME", (scratch.Path() + "/home").c_str(), 1);
+      setenv("XDG_DATA_HOME", (scratch.Path() + "/data").c_str(), 1);
+      execl(program.c_str(), "vosk-drive", nullptr);
+      _exit(127);
+    }
+    close(script[0]);
+    ASSERT_TRUE(write(script[1], "wait 1\n", 7) == 7);
+    for (int waited = 0; std::filesystem::is_empty(temporary) && waited < 10000; ++waited) usleep(1000);
+    ASSERT_FALSE(std::filesystem::is_empty(temporary));
+    usleep(300000);
+    kill(driver, stop);
+    int status = 0;
+    waitpid(driver, &status, 0);
+    close(script[1]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop) << status;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary)) << strsignal(stop);
+  }
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndFailsIfOneDid) {

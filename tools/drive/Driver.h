@@ -67,6 +67,8 @@ class Driver {
   void Resize(Vec2 size);
   void Quit();
   bool HasQuit() const { return hasQuit; }
+  // The folder of its own that it plays in, or nothing when it was given one.
+  const std::string& OwnFolder() const { return scratch.Path(); }
 
   // Waits until the control can be reached, taps it and lets the screen settle.
   void TapWhenReady(const std::string& name);
@@ -99,6 +101,7 @@ class Driver {
     Scratch(const Scratch&) = delete;
     // The options, with this folder as the data folder when there is one.
     Options Serving(Options options) const;
+    const std::string& Path() const { return path; }
 
    private:
     std::string path;
