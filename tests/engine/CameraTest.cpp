@@ -33,6 +33,24 @@ CameraRooms: {rooms: [{area: [-10, -7, 20, 14]}, {area: [20, -7, 20, 14], size: 
   Ref<SceneObject> target;
 };
 
+class CameraAspectTest : public DrivenTest {};
+
+TEST_F(CameraAspectTest, AViewKeepsItsWidthOnScreensNarrowerOrWiderThanItAllows) {
+  const struct {
+    int width, height;
+    Vec2 view;
+  } cases[] = {{640, 1136, {6.4f, 11.36f}}, {320, 1136, {5.68f, 20.17f}}, {1136, 640, {9.09f, 5.12f}}};
+  for (const auto& [width, height, view] : cases) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    options.width = width;
+    options.height = height;
+    StartEngine();
+    Camera& camera = *Build("Camera: {size: 5.68, minAspect: 0.5, maxAspect: 0.8}")->GetComponent<Camera>();
+    EXPECT_NEAR(camera.ViewSize().x, view.x, 0.01f);
+    EXPECT_NEAR(camera.ViewSize().y, view.y, 0.01f);
+  }
+}
+
 TEST_F(CameraTest, FollowsWithinItsRoomAndBoundariesAndOutlivesItsTarget) {
   target->SetPosition({50, 1});
   rig->AddTarget(target, {1, 1}, 0.5f);

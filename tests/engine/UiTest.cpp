@@ -240,5 +240,26 @@ TEST_F(UiTest, ListsOnlyWhatCanBeSeenOrReached) {
   EXPECT_THAT(game->Controls(), IsEmpty());
 }
 
+TEST_F(UiTest, AControlIsCoveredByWhatIsDrawnAboveItReachesOverItsEdgeAndIsNoPartOfIt) {
+  Show(R"(
+/backdrop: {anchor: fill, Button: {}, Image: {solid: true}}
+/card:
+  position: [0, 200]
+  size: [200, 100]
+  Button: {}
+  Image: {solid: true}
+  /badge: {position: [100, 50], size: [40, 40], Image: {solid: true}}
+/card_2: {position: [0, 0], size: [200, 100], Button: {}, Image: {solid: true}}
+/strip: {position: [0, -50], size: [400, 40], Image: {solid: true}}
+/sticker: {position: [0, 0], size: [40, 40], Image: {solid: true}}
+/ghost: {position: [0, 200], size: [300, 30], Image: {solid: true, color: "#ffffff00"}}
+/card_3: {position: [0, -200], size: [200, 100], Button: {}, Image: {solid: true}}
+/shelf: {position: [0, -252], size: [300, 4], Image: {solid: true}}
+)");
+  // Only the strip reaches over a card's edge; the badge is the card's own, the sticker lies within the card below it,
+  // the ghost shows nothing, the shelf meets the card along a hairline, and the backdrop lies under everything.
+  EXPECT_THAT(Ui::Get().CoveredControls(), ElementsAre("object/card_2 < object/strip"));
+}
+
 }  // namespace
 }  // namespace vosk

@@ -223,10 +223,19 @@ bool Driver::Shows(const std::string& words) const {
 Vec2 Driver::PointOf(Vec2 world) const { return Flipped(Camera::Main()->WorldToScreen(world)); }
 
 Json Driver::State() const {
-  Json state{{"scene", "NONE"},           {"popups", Json::array()}, {"timeScale", Time::Scale()},
-             {"tutorial", false},         {"battle", false},         {"focus", nullptr},
-             {"controls", Json::array()}, {"texts", Texts()},        {"clipped", Ui::Get().ClippedTexts()},
-             {"units", Json::array()},    {"record", nullptr},       {"errors", Log::Errors()}};
+  Json state{{"scene", "NONE"},
+             {"popups", Json::array()},
+             {"timeScale", Time::Scale()},
+             {"tutorial", false},
+             {"battle", false},
+             {"focus", nullptr},
+             {"controls", Json::array()},
+             {"texts", Texts()},
+             {"clipped", Ui::Get().ClippedTexts()},
+             {"covered", Ui::Get().CoveredControls()},
+             {"units", Json::array()},
+             {"record", nullptr},
+             {"errors", Log::Errors()}};
   for (const Control& control : Controls()) {
     state["controls"].push_back(
         {{"path", control.path}, {"handler", control.handler}, {"x", control.point.x}, {"y", control.point.y}});

@@ -11,7 +11,7 @@ constexpr float kSmallestSize = 1e-3f;
 
 }  // namespace
 
-COMPONENT(Camera, Component) { SETTINGS(size, minAspect, depth, background, cullingMask, eventMask); }
+COMPONENT(Camera, Component) { SETTINGS(size, minAspect, maxAspect, depth, background, cullingMask, eventMask); }
 
 Ref<Camera> Camera::Main() {
   Camera* main = nullptr;
@@ -31,7 +31,8 @@ Vec2 Camera::ScreenToWorld(Vec2 screen) const {
 
 float Camera::PixelsPerUnit() const {
   const Vec2 screen = Engine::Get().ScreenSize();
-  const float height = minAspect > 0 ? std::min(screen.y, screen.x / minAspect) : screen.y;
+  float height = minAspect > 0 ? std::min(screen.y, screen.x / minAspect) : screen.y;
+  if (maxAspect > 0) height = std::max(height, screen.x / maxAspect);
   return std::max(height, 1.f) / (2 * std::max(size, kSmallestSize));
 }
 

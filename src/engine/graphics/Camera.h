@@ -12,6 +12,7 @@ class Camera : public Component {
  public:
   float size = 5.68f;   // half the height of the view, in world units
   float minAspect = 0;  // on a screen narrower than this width to height, the view keeps its width and grows taller
+  float maxAspect = 0;  // on a screen wider than this, the view keeps that width and grows shorter
   float depth = 0;
   Color background{0, 0, 0, 1};
   LayerMask cullingMask = LayerMask::All();  // the layers it shows

@@ -40,6 +40,16 @@ void Image::SetNativeSize() {
   if (sprite) Object().SetSize(sprite->size);
 }
 
+Rect Image::Shown() const {
+  if (!sprite) return solid ? Area() : Rect{};
+  const Rect area = Area();
+  if (FitOf(*this) != Painter::Fit::Stretched || type == Type::TILED) return area;
+  const Vec2 scale{area.width / sprite->size.x, area.height / sprite->size.y};
+  const float left = flipX ? sprite->size.x - sprite->drawn.Max().x : sprite->drawn.x;
+  const Vec2 corner = area.Min() + Vec2{left, sprite->drawn.y} * scale;
+  return Rect::Between(corner, corner + sprite->drawn.Size() * scale);
+}
+
 void Image::Paint(Painter& painter) const {
   if (!(fillAmount > 0)) return;
   const Rect area = Area();

@@ -26,6 +26,8 @@ class Image : public Graphic, private Arranger {
 
   void SetNativeSize();
   void Paint(Painter& painter) const override;
+  // Without the empty margins of a stretched sprite.
+  Rect Shown() const override;
 
  protected:
   void OnEnable() override;

@@ -84,7 +84,59 @@ std::vector<const Text*> VisibleTexts() {
 
 int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
+bool IsPartOf(const SceneObject* object, const SceneObject& whole) {
+  while (object && object != &whole) object = object->Parent();
+  return object != nullptr;
+}
+
+Rect Around(const Rect& a, const Rect& b) {
+  return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                       {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
+// What a canvas object makes of the screen, in the order of painting.
+struct Painted {
+  const SceneObject* object;
+  Rect area;
+  Rect hiding;  // where it shows something, or stops presses
+};
+
+std::vector<Painted> PaintedWidgets() {
+  std::vector<Painted> painted;
+  for (const Camera* camera : Graphics::Get().SortedCameras()) {
+    const Affine view = camera->ToScreen();
+    const auto collect = [&](const SceneObject& object, const Widgets& widgets, const Surroundings& around) {
+      const Affine toScreen = view * object.ToWorld();
+      const Rect area = Intersection(BoundsOf(toScreen, object.LocalRect()), around.clip);
+      Rect hiding;
+      for (const Graphic* graphic : widgets.Drawn()) {
+        const bool stops = graphic->raycastTarget && around.blocksRaycasts;
+        if (!stops && !(graphic->color.a * around.alpha > 0)) continue;
+        const Rect part = Intersection(BoundsOf(toScreen, stops ? object.LocalRect() : graphic->Shown()), around.clip);
+        if (!IsEmpty(part)) hiding = IsEmpty(hiding) ? part : Around(hiding, part);
+      }
+      painted.push_back({&object, area, hiding});
+    };
+    for (const Canvas* canvas : CanvasesOf(*camera)) WalkCanvas(*canvas, *camera, collect);
+  }
+  return painted;
+}
+
+// Some of it, by more than a hairline, and reaching over its edge: what lies within a control is drawn on it.
+bool HidesPart(const Rect& above, const Rect& below) {
+  const Rect shared = Intersection(above, below);
+  if (IsEmpty(shared) || shared.width <= 1 || shared.height <= 1) return false;
+  const Rect around = Rect::Between(below.Min() - Vec2{1, 1}, below.Max() + Vec2{1, 1});
+  return Intersection(above, around) != above;
+}
+
 }  // namespace
+
+struct Ui::Reached {
+  const SceneObject* receiver;
+  Rect area;
+  Control control;
+};
 
 // One finger, from down to up.
 struct Ui::Press {
@@ -138,9 +190,9 @@ bool Ui::Holds(int finger) const {
   });
 }
 
-std::vector<Ui::Control> Ui::Controls() const {
+std::vector<Ui::Reached> Ui::Reachable() const {
   const HitMap map;
-  std::vector<Control> controls;
+  std::vector<Reached> reached;
   std::set<const SceneObject*> listed;
   for (const auto& [object, area] : map.Candidates()) {
     const SceneObject* receiver = Receiver({object});
@@ -150,11 +202,17 @@ std::vector<Ui::Control> Ui::Controls() const {
     if (!point) continue;
 
     listed.insert(receiver);
-    Control& control = controls.emplace_back(Control{receiver->Path(), {}, *point});
+    Control& control = reached.emplace_back(Reached{receiver, area, {receiver->Path(), {}, *point}}).control;
     for (const PointerHandler* handler : handlers) {
       if (control.handler.empty()) control.handler = handler->HandlerName();
     }
   }
+  return reached;
+}
+
+std::vector<Ui::Control> Ui::Controls() const {
+  std::vector<Control> controls;
+  for (Reached& each : Reachable()) controls.push_back(std::move(each.control));
   return controls;
 }
 
@@ -170,6 +228,25 @@ std::vector<std::string> Ui::ClippedTexts() const {
     if (text->Overflows()) texts.push_back(text->Object().Path() + ": " + text->text);
   }
   return texts;
+}
+
+std::vector<std::string> Ui::CoveredControls() const {
+  const std::vector<Painted> painted = PaintedWidgets();
+  const Rect screen = Rect::Between({}, Engine::Get().ScreenSize());
+  std::vector<std::string> covered;
+  for (const Reached& each : Reachable()) {
+    const auto own = std::find_if(painted.begin(), painted.end(),
+                                  [&](const Painted& candidate) { return candidate.object == each.receiver; });
+    if (own == painted.end()) continue;
+    const Rect area = IsEmpty(own->area) ? each.area : own->area;
+    // A backdrop that closes a screen when tapped lies under everything on the screen.
+    if (area == screen) continue;
+    const auto above = std::find_if(std::next(own), painted.end(), [&](const Painted& candidate) {
+      return !IsPartOf(candidate.object, *each.receiver) && HidesPart(candidate.hiding, area);
+    });
+    if (above != painted.end()) covered.push_back(each.control.path + " < " + above->object->Path());
+  }
+  return covered;
 }
 
 void Ui::Begin(const Touch& touch) {

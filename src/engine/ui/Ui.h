@@ -39,12 +39,18 @@ class Ui : public Current<Ui> {
   std::vector<std::string> Texts() const;
   // "path: text" of each visible text that overflows.
   std::vector<std::string> ClippedTexts() const;
+  // "path < path" of each control on a canvas and the first widget that is drawn above it, is no part of it, and hides
+  // some of it. The world scrolls under the interface, so its objects are not asked after.
+  std::vector<std::string> CoveredControls() const;
 
   Roster<Canvas> canvases;
   Roster<Arranger> arrangers;
 
  private:
   struct Press;
+  struct Reached;
+
+  std::vector<Reached> Reachable() const;
 
   void Begin(const Touch& touch);
   void Move(Press& press, Vec2 position);

@@ -5,6 +5,8 @@
 
 namespace vosk {
 
+Rect Graphic::Shown() const { return Object().LocalRect(); }
+
 COMPONENT(Widget, Component) {}
 COMPONENT(Graphic, Widget) { SETTINGS(color, raycastTarget, material); }
 

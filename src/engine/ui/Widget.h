@@ -32,6 +32,8 @@ class Graphic : public Widget {
 
   // The painter has its placement, colour and shading already.
   virtual void Paint(Painter& painter) const = 0;
+  // The part of its object's rectangle that it may paint on, in the object's own space; nothing when it paints nothing.
+  virtual Rect Shown() const;
 
  protected:
   Graphic() : Widget(Role::Graphic) {}

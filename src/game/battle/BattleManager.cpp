@@ -166,7 +166,7 @@ void BattleManager::Skill(SkillType type) {
     case SkillType::GROUND_FLAME: groundFlames->StartFly(game.GetFlameDamage()); break;
     case SkillType::PIG:
       decoyPigs->GoPigs();
-      TownManager::Instance().SetBattleCamera();
+      TownManager::Instance().RefocusBattle();
       break;
     case SkillType::NONE: break;
   }

@@ -107,8 +107,9 @@ void DeployFieldItem::ClickItem() {
 void DeployFieldItem::OpenPicker() {
   const Ref<Camera> camera = Camera::Main();
   const Ref<Indicator> picker = Hud().GetIndicator("deploy_indicator");
-  // On the side of the cell that has room for it.
+  // On the side of the cell that has room for it, and in the middle of the screen like the rest of the line's controls.
   picker->offset.y = std::copysign(picker->offset.y, camera->Position().y - Position().y);
+  picker->offset.x = -GameManager::Instance().ScreenToCanvas(camera->WorldToScreen(Position())).x;
   picker->SetTarget(&Object(), camera);
   DeployManager::Instance().SetCurrentFieldItem(this);
 }

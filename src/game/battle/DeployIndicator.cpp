@@ -6,6 +6,7 @@
 #include "game/battle/DeployObstacleList.h"
 #include "game/battle/ObstacleManager.h"
 #include "game/foundation/TextManager.h"
+#include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupDialogue.h"
 #include "game/presentation/PopupManager.h"
 #include "game/rules/GameManager.h"
@@ -52,6 +53,8 @@ void DeployIndicator::OnEnable() {
   obstacleCurrentList->SetEvent(Bind(this, &DeployIndicator::SelectObstacle));
   ShowTab();
   TownManager::Instance().PausePan(true);
+  hidStages = Hud().stageSelectObj->ActiveSelf();
+  Hud().stageSelectObj->SetActive(false);
 }
 
 void DeployIndicator::OnDisable() {
@@ -91,6 +94,7 @@ void DeployIndicator::ShowTab() {
 
 void DeployIndicator::Close() {
   Indicator::Close();
+  if (std::exchange(hidStages, false) && Hud().townButton->ActiveSelf()) Hud().ShowStageSelectList();
   DeployManager::Instance().UnFocusField();
 }
 

@@ -49,6 +49,7 @@ class DeployIndicator : public Indicator {
   void ShowTab();
 
   Tab currentTab = Tab::CHARACTER;
+  bool hidStages = false;  // the day strip, which would lie over the lower cards
 };
 
 class BuyDeployLineIndicator : public Indicator {

@@ -63,6 +63,7 @@ class GameUIManager : public Component {
   void ClickGameSpeed();
   void UpdateGameSpeedUI();
   void ClickStageSelect();
+  void ShowStageSelectList();
 
   // ---- Markers and flights (GameUIManagerMarkers.cpp)
 
@@ -228,7 +229,6 @@ class GameUIManager : public Component {
   void CheckResourceBoosting();
   Routine CheckBoostingRemain();
   void UpdateStageList();
-  void ShowStageSelectList();
   void ClickStageSelectItem(const StageSelectData& data);
 
   // Returns what the flight is to call on arrival.

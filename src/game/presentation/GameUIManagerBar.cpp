@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/DeployIndicator.h"
 #include "game/battle/SkillButton.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/GameUIManager.h"
@@ -132,6 +133,11 @@ void GameUIManager::UpdateGameSpeedUI() {
 }
 
 void GameUIManager::ClickStageSelect() {
+  // The days give way to the deploy picker, and it to them.
+  for (const Ref<Indicator>& marker : currentIndicators) {
+    const Ref<DeployIndicator> picker = marker.As<DeployIndicator>();
+    if (picker && picker->IsActive()) return picker->Close(), ShowStageSelectList();
+  }
   stageSelectObj->ActiveSelf() ? stageSelectObj->SetActive(false) : ShowStageSelectList();
 }
 

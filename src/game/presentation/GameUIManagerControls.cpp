@@ -236,8 +236,7 @@ void GameUIManager::OpenPackagePopup(const SalePackageData& data) {
 
 void GameUIManager::UpdatePackagePopup() {
   // The check-in asks for this as it closes, when it is still on the stack.
-  const bool isCovered = !std::ranges::all_of(PopupManager::Instance().CurrentPopups(), &Popup::IsClosing);
-  if (isCovered || std::exchange(isOpenPackagePopup, true)) return;
+  if (PopupManager::Instance().HasStayingPopup() || std::exchange(isOpenPackagePopup, true)) return;
   UpdatePackageList();
   const GameManager& game = GameManager::Instance();
   for (const SalePackageData& package : game.GetCurrentSalePackageData()) {

@@ -63,6 +63,8 @@ void PopupManager::Pool(Popup& popup) {
   popupPooler.Put(&popup);
 }
 
+bool PopupManager::HasStayingPopup() const { return !std::ranges::all_of(currentPopups, &Popup::IsClosing); }
+
 Ref<Popup> PopupManager::GetCurrentPopup() const {
   Util::Debug("GetCurrentPopup   ", currentPopups.Count());
   return HasPopup() ? currentPopups.front() : nullptr;

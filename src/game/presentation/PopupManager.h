@@ -48,6 +48,8 @@ class PopupManager : public Singleton<PopupManager> {
   void CloseAll();
 
   bool HasPopup() const { return !currentPopups.empty(); }
+  // Whether one is open that is not on its way out.
+  bool HasStayingPopup() const;
   int GetPopupCount() const { return currentPopups.Count(); }
   Ref<Popup> GetCurrentPopup() const;
   // Top first.

@@ -101,7 +101,7 @@ Building::Type BuildingOf(const Quest::ModelData& quest) {
 
 }  // namespace
 
-COMPONENT(QuestManager, Component) { SETTINGS(iconSprites, alert, indicatorDuration); }
+COMPONENT(QuestManager, Component) { SETTINGS(iconSprites, alert, alertOverScreen, indicatorDuration); }
 
 // ---- Progress
 
@@ -172,6 +172,8 @@ void QuestManager::Alert() {
   const auto quest = alertQuests.front();
   alertQuests.RemoveAt(0);
   quest->currentData->alerted = true;
+  if (!alertInTown) alertInTown = alert->Object().LocalPosition();
+  alert->Object().SetLocalPosition(PopupManager::Instance().HasPopup() ? alertOverScreen : *alertInTown);
   alert->SetData(TextManager::Format("quest_complete_alert", GetQuestTitle(*quest)), Bind(this, &QuestManager::Alert));
 }
 

@@ -22,6 +22,7 @@ class QuestManager : public Singleton<QuestManager> {
 
   List<const Sprite*> iconSprites;  // by type
   Ref<MessageTooltip> alert;
+  Vec2 alertOverScreen;  // where the alert stands while a screen is open: on its title, clear of its controls
   float indicatorDuration = 3;
 
   Chains questDatas;
@@ -56,6 +57,7 @@ class QuestManager : public Singleton<QuestManager> {
   Routine CloseIndicator(Ref<Indicator> indicator, Ref<SceneObject> cameraTarget);
 
   Quests alertQuests;
+  std::optional<Vec2> alertInTown;
 };
 
 }  // namespace vosk

@@ -170,13 +170,15 @@ void GameManager::UpdateDailyCheckCount() {
 void GameManager::CheckDailyCheck() {
   if (TutorialManager::Instance().isTutorial) return;
   UpdateDailyCheckCount();
-  if (IsRewardDailyCheck()) {
-    gameUIManager->UpdatePackagePopup();
-  } else if (IsOpen(kCheckInPopup)) {
-    PopupManager::Instance().UpdateAllPopup();
-  } else {
-    PopupManager::Instance().Open(kCheckInPopup);
-  }
+  if (IsRewardDailyCheck()) return gameUIManager->UpdatePackagePopup();
+  if (IsOpen(kCheckInPopup)) return PopupManager::Instance().UpdateAllPopup();
+  // Of its own accord once a day, and over nothing but a screen on its way out; its button opens it at any time.
+  const std::string today = Util::GetToday();
+  const bool offered = checkInOfferedDay == today && checkInOfferedTo.lock() == playerData;
+  if (offered || PopupManager::Instance().HasStayingPopup()) return;
+  checkInOfferedDay = today;
+  checkInOfferedTo = playerData;
+  PopupManager::Instance().Open(kCheckInPopup);
 }
 
 bool GameManager::IsRewardDailyCheck() const { return GetPlayerData().dailyCheckRewardLastDay == Util::GetToday(); }

@@ -265,11 +265,13 @@ void BuildingObject::OpenPopup() {
 }
 
 void BuildingObject::ShowUpgradeMarker() {
+  TownManager::Instance().CloseBuildingIndicator(*this);
   CloseNameIndicator();
   Hud().GetIndicator<BuildingUpgradeIndicator>("building_upgrade")->SetData(data);
 }
 
 void BuildingObject::ShowFinishMarker() {
+  TownManager::Instance().CloseBuildingIndicator(*this);
   CloseIndicator();
   CloseNameIndicator();
   const bool producer = data->ProducesResources() || type == Type::FACTORY;

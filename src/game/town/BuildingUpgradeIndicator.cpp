@@ -59,7 +59,7 @@ void BuildingUpgradeIndicator::ClickUpgrade() {
 
 void BuildingUpgradeIndicator::Close() {
   Indicator::Close();
-  if (buildingData && buildingData->obj) buildingData->obj->UpdateState();
+  if (GameManager::Instance().CurrentScene() == GameManager::Scene::TOWN) BuildingManager::Instance().UpdateBuildings();
 }
 
 bool BuildingUpgradeIndicator::HasLevelAbove() const {

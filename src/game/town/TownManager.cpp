@@ -72,6 +72,14 @@ void TownManager::CloseBuildingIndicator() {
   }
 }
 
+void TownManager::CloseBuildingIndicator(const BuildingObject& except) {
+  for (const auto& [type, building] : buildingObjects) {
+    if (!building || building == &except) continue;
+    building->CloseIndicator();
+    building->CloseNameIndicator();
+  }
+}
+
 // ---- Survivors
 
 void TownManager::UpdateCharacters() {
@@ -212,6 +220,12 @@ void TownManager::SetBattleCamera() {
 
 void TownManager::SetRepairCamera() { ZoomToDefenceLine(Camera::DEPLOY); }
 
+void TownManager::RefocusBattle() {
+  // A change of view that is still under way ends on the whole line anyway, and brings its panels in.
+  if (zoom.IsRunning()) return;
+  ZoomToDefenceLine(Camera::BATTLE, false);
+}
+
 void TownManager::EnterRoom(int room, SceneObject* target) {
   // A zoom that finished later would put the battle's HUD over this view.
   zoom.Stop();
@@ -220,15 +234,18 @@ void TownManager::EnterRoom(int room, SceneObject* target) {
   roomCam->EnterRoom(room);
 }
 
-void TownManager::ZoomToDefenceLine(Camera layout) {
+void TownManager::ZoomToDefenceLine(Camera layout, bool changesView) {
   isBattle = true;
   zoom.Stop();
-  zoom = Start(ZoomAndFocus(layout));
+  zoom = Start(ZoomAndFocus(layout, changesView));
 }
 
-Routine TownManager::ZoomAndFocus(Camera layout) {
-  Hud().ShowUI(Panel::BOTTOM, false);
-  Hud().ShowUI(Panel::RIGHT, false);
+// The panels of the view that is left slide out while the camera moves, and those of the next one slide in after.
+Routine TownManager::ZoomAndFocus(Camera layout, bool changesView) {
+  if (changesView) {
+    Hud().ShowUI(Panel::BOTTOM, false);
+    Hud().ShowUI(Panel::RIGHT, false);
+  }
   PausePan(true);
   fieldCamera->RemoveAllTargets();
   fieldCamera->ChangeSize(battleZoomScale, zoomOutDuration);
@@ -239,6 +256,7 @@ Routine TownManager::ZoomAndFocus(Camera layout) {
 
   fieldCamera->RemoveAllTargets();
   PausePan(false);
+  if (!changesView) co_return;
   Hud().CameraFocusComplete();
   // The wave may have ended meanwhile, and the player gone on to the line.
   if (layout != Camera::BATTLE || BattleManager::Instance().isStartGame) Hud().ShowTownUI(layout);

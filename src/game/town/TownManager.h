@@ -51,6 +51,8 @@ class TownManager : public Singleton<TownManager> {
   const Sprite* GetResourceSprite(Resource::Type type) const { return resourceSprites.ValueOr(type); }
   Color GetColor(Building::State state) const;
   void CloseBuildingIndicator();
+  // While one building's menu is open, the markers of the others step back; `UpdateBuildings` brings them back.
+  void CloseBuildingIndicator(const BuildingObject& except);
 
   // Brings the survivors' units in line with the roster, and adds any workers that are missing.
   void UpdateCharacters();
@@ -69,6 +71,8 @@ class TownManager : public Singleton<TownManager> {
   void SetDeployCamera();
   void SetBattleCamera();
   void SetRepairCamera();
+  // The camera back over the whole line during a wave, with the HUD left where it is.
+  void RefocusBattle();
   // Holds the camera on the target for a second.
   void SetTargetCamera(SceneObject* target);
   void RemoveTargetCamera(SceneObject* target);
@@ -88,10 +92,10 @@ class TownManager : public Singleton<TownManager> {
   void LineUpWorkers();
 
   void EnterRoom(int room, SceneObject* target);
-  void ZoomToDefenceLine(Camera layout);
+  void ZoomToDefenceLine(Camera layout, bool changesView = true);
   void ResetPan();
   Routine EnablePanAfterFrame();
-  Routine ZoomAndFocus(Camera layout);
+  Routine ZoomAndFocus(Camera layout, bool changesView);
   void ShowRescueDialogue();
 
   ObjectPooler<Character> characterPooler{"Prefabs/Battle/Character/"};

@@ -108,16 +108,22 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event) {
   };
   const auto finger = [&](Kind kind) { return At(kind, FingerOf(event.tfinger), event.tfinger.x, event.tfinger.y); };
 
+  // One touch is one finger: a touchpad's fingers also move the pointer, and a touch may also come as the mouse.
+  const bool pad = event.type >= SDL_FINGERDOWN && event.type <= SDL_FINGERMOTION &&
+                   SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT;
+  if (pad) return std::nullopt;
   switch (event.type) {
     case SDL_QUIT: return WindowEvent{Kind::Quit};
     case SDL_FINGERDOWN: return finger(Kind::Press);
     case SDL_FINGERMOTION: return finger(Kind::Move);
     case SDL_FINGERUP: return finger(Kind::Release);
-    case SDL_MOUSEMOTION: return mouse(Kind::Move, event.motion.x, event.motion.y);
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      return mouse(Kind::Move, event.motion.x, event.motion.y);
     case SDL_MOUSEWHEEL: return WindowEvent{.kind = Kind::Wheel, .y = event.wheel.preciseY};
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button != SDL_BUTTON_LEFT) break;
+      if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
       return mouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release, event.button.x, event.button.y);
     case SDL_KEYDOWN:
       if (event.key.repeat || (event.key.keysym.sym != SDLK_ESCAPE && event.key.keysym.sym != SDLK_AC_BACK)) break;

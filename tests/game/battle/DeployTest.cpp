@@ -50,6 +50,22 @@ TEST_F(DeployTest, TheGridShowsOneLockedLineThatExplainsItself) {
   EXPECT_FALSE(game->CanTap("ClickTab"));
 }
 
+TEST_F(DeployTest, ThePickerStandsInTheMiddleOfAWideScreenAndClearOfTheDays) {
+  options.width = 900;
+  options.height = 1200;
+  EnterRichTown();
+  OpenLine();
+  for (const char* cell : {"0_2", "3_2", "6_2"}) {
+    SCOPED_TRACE(cell);
+    Tap(cell);
+    EXPECT_NEAR(SceneObject::Find("deploy_indicator")->Position().x, 0, 1);
+    EXPECT_FALSE(game->CanTap("stage_0"));
+    Tap("ClickStageSelect");
+    EXPECT_FALSE(game->CanTap("deploy_indicator/outside")) << "the days give way to the picker and it to them";
+    EXPECT_TRUE(game->CanTap("stage_0"));
+  }
+}
+
 TEST_F(DeployTest, ASurvivorIsMovedByTapsAndFourAreNeeded) {
   for (const char* cell : {"2_0", "4_0", "3_1"}) Tap(cell);
   Tap("ClickBattle");

@@ -73,6 +73,18 @@ TEST_F(SkillTest, TheLastUseLeavesTheButtonCovered) {
   EXPECT_TRUE(SceneObject::Find("air_drop/cover"));
 }
 
+TEST_F(SkillTest, NoSkillSlidesTheHudAway) {
+  StageQuietWave();
+  for (const char* skill : {"pig", "air_drop", "ground_flame"}) {
+    Tap(skill);
+    for (int step = 0; step < 12; ++step) {
+      game->Wait(0.1);
+      EXPECT_EQ(Hud().uiBottom->LocalPosition(), Vec2{}) << skill;
+      EXPECT_EQ(Hud().uiRight->LocalPosition(), Vec2{}) << skill;
+    }
+  }
+}
+
 TEST_F(SkillTest, PigsDrawZombiesHaveTheirOwnIdsAndAllReturn) {
   StageQuietWave();
   const List<Ref<Character>>& pigs = Battle().decoyPigs->pigs;

@@ -55,6 +55,17 @@ class TripTest : public RecordTest {
   }
 };
 
+TEST_F(TripTest, WhoStandsInFrontOfTheCampfireHidesItsFlames) {
+  SetOutAlone(5, {101});
+  auto renderers = Trip().Map().Object().GetComponentsInChildren<SpriteRenderer>();
+  renderers.RemoveIf([](const SpriteRenderer* renderer) { return renderer->Object().Name() != "fire"; });
+  ASSERT_FALSE(renderers.empty());
+  const SpriteRenderer& flames = *renderers.front();
+  Leader().SetPosition(flames.Object().Position() - Vec2{0, 0.3f});
+  game->Wait(0.2);
+  EXPECT_GT(Leader().GetSprite()->DrawRank(), flames.DrawRank());
+}
+
 class MapTest : public TripTest, public testing::WithParamInterface<int> {};
 
 TEST_P(MapTest, EverythingStandsInTheOpenAndCanBeReached) {

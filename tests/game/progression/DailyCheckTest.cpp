@@ -1,4 +1,6 @@
 #include "game/presentation/RewardItem.h"
+#include "game/town/BuildingManager.h"
+#include "game/town/BuildingObject.h"
 #include "support/RecordTest.h"
 
 namespace vosk {
@@ -37,6 +39,29 @@ TEST_F(DailyCheckTest, TheNextRungIsClaimedOnceADay) {
   game->Wait(2);
   EXPECT_EQ(Popups(), Names{"daily_check"});
   EXPECT_EQ(Record().coin, coin + CoinsOf(2));
+}
+
+TEST_F(DailyCheckTest, OpensByItselfOnceADayAndOverNothing) {
+  const auto comeBack = [&] {
+    game->Pause();
+    game->Resume();
+    game->Wait(1);
+  };
+  Launch();
+  game->TapWhenReady("ClickTitle");
+  ASSERT_TRUE(game->WaitUntil([&] { return Popups() == Names{"daily_check"}; }));
+  ClosePopups();
+  comeBack();
+  EXPECT_EQ(Popups(), Names{}) << "it has been offered today";
+
+  game->Skip(DateTime::kDay);
+  BuildingManager::Instance().GetData(Building::Type::HQ)->obj->OpenPopup();
+  const Names building = Popups();
+  comeBack();
+  EXPECT_EQ(Popups(), building) << "not over a building's screen";
+  ClosePopups();
+  comeBack();
+  EXPECT_EQ(Popups(), Names{"daily_check"}) << "a new day";
 }
 
 TEST_F(DailyCheckTest, AnyRowClaimsTheNextRungWhichThenShowsItselfClaimed) {

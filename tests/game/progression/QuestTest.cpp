@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/graphics/Camera.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
@@ -90,6 +92,20 @@ TEST_F(QuestTest, AChainCountsAsAWholeButOffersAndAnnouncesOneQuestAtATime) {
 
   for (const Working& quest : Quests().questDatas.at(BUILDING).at(1)) quest->currentData->rewarded = true;
   EXPECT_EQ(Offered(BUILDING, 1), nullptr);
+}
+
+TEST_F(QuestTest, AnAnnouncementIsDrawnOverAnOpenScreen) {
+  EnterTownWith(TownAt(1));
+  Tap("ClickShopButton");
+  Quests().CheckQuest(BUILDING, 1, 3);
+  game->Wait(0.5);
+  const std::string title = Quests().GetQuestTitle(*Offered(BUILDING, 1));
+  const std::vector<std::string> texts = game->Texts();  // in the order of drawing
+  const auto announcement =
+      std::ranges::find_if(texts, [&](const auto& text) { return text.find(title) != text.npos; });
+  ASSERT_NE(announcement, texts.end());
+  EXPECT_EQ(announcement, texts.end() - 1) << "under the shop, after " << texts.back();
+  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
 }
 
 TEST_F(QuestTest, EveryRewardThatWaitsKeepsItsMarkThroughClaimsAndVisits) {

@@ -175,14 +175,5 @@ TEST_F(ShopRulesTest, TheCheckInClimbsDailyAndStartsOverAfterAGapOrItsTop) {
   EXPECT_EQ(Rules().GetCurrentDailyCheckCount(), 1);
 }
 
-TEST_F(ShopRulesTest, ResumingOffersTheCheckInWithoutStackingIt) {
-  for (int i = 0; i < 2; ++i) {
-    game->Pause();
-    game->Resume();
-    game->Wait(1);
-    EXPECT_EQ(Popups(), Names{"daily_check"});
-  }
-}
-
 }  // namespace
 }  // namespace vosk

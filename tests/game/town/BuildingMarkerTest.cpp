@@ -29,6 +29,23 @@ TEST_F(BuildingMarkerTest, APressBesideAMarkerDismissesItAndBringsTheNameBack) {
   EXPECT_TRUE(game->Shows("Mine Lv.1"));
 }
 
+TEST_F(BuildingMarkerTest, AMenuStandsAloneAndTheOtherMarkersComeBackWhenItCloses) {
+  Raise(Type::FACTORY, 2, 0);
+  Raise(Type::FARM, 2, 600);
+  game->Wait(0.5);
+  ASSERT_TRUE(ShowsText("building_done"));
+  for (const char* menu : {"ClickUpgrade", "ClickBoosting"}) {
+    SCOPED_TRACE(menu);
+    TapBuilding(menu == std::string("ClickUpgrade") ? Type::HOSPITAL : Type::FARM);
+    ASSERT_TRUE(game->CanTap(menu));
+    EXPECT_FALSE(ShowsText("building_done")) << "under the menu of the building beside it";
+    EXPECT_FALSE(game->Shows(Buildings().GetName(Type::MINE)));
+    Tap("outside");
+    EXPECT_TRUE(ShowsText("building_done"));
+    EXPECT_TRUE(game->Shows(Buildings().GetName(Type::MINE)));
+  }
+}
+
 TEST_F(BuildingMarkerTest, EveryMarkerTakesUpANewLanguageAtOnce) {
   Raise(Type::WAREHOUSE, 2, 3600);
   Raise(Type::HOSPITAL, 2, 3600);
@@ -210,6 +227,24 @@ TEST_F(BuildingMarkerTest, BoostersAreSpentOneAtATimeOrAsManyAsFit) {
   tapRow(2);
   EXPECT_TRUE(ShowsText("building_done"));
   EXPECT_EQ(Saved(Type::SAWMILL).state, State::BUILDING);
+}
+
+TEST_F(BuildingMarkerTest, TheBoosterThatFinishesABuildIsTheOnlyThingItsTapReaches) {
+  Record().hasBuildingBooster = {{60, 1}};
+  Raise(Type::HQ, 2, 30);
+  TapBuilding(Type::HQ);
+  Tap("ClickBoosting");
+  const std::vector<Driver::Control> controls = game->Controls();
+  const auto row = std::ranges::find_if(controls, [](const Driver::Control& control) {
+    return control.handler == "ClickItem" && control.path.find("booster") != std::string::npos;
+  });
+  ASSERT_NE(row, controls.end());
+  game->Tap(row->point);
+  game->Wait(1);
+  EXPECT_LE(Saved(Type::HQ).finishTime, Util::CurrentTime());
+  EXPECT_TRUE(game->CanTap("Canvas/building")) << "its bubble says it is done";
+  EXPECT_FALSE(game->CanTap("ClickUpgrade")) << "the headquarters beneath has opened its menu";
+  EXPECT_EQ(Popups(), Names{});
 }
 
 TEST_F(BuildingMarkerTest, AFactoryOrderIsCollectedByATapOnceDue) {
