@@ -2,6 +2,10 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 
 #include "engine/content/Node.h"
 #include "engine/graphics/Font.h"
@@ -41,6 +45,20 @@ TEST_F(GraphicsTest, EveryBakedSpriteHasTexelsOnItsPage) {
     EXPECT_TRUE(sprite.size.x > 0 && sprite.size.y > 0 && sprite.texels.width > 0 && sprite.texels.height > 0) << path;
     EXPECT_TRUE(sprite.texels.Max().x <= sprite.page->width && sprite.texels.Max().y <= sprite.page->height) << path;
   }
+}
+
+// A disk that fills up part-way through a picture.
+TEST_F(GraphicsTest, AShotThatCannotBeWrittenLeavesNoFile) {
+  const std::string file = dataFolder.Path() + "/shot.png";
+  rlimit before{};
+  getrlimit(RLIMIT_FSIZE, &before);
+  const rlimit small{256, before.rlim_max};
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &small);
+  EXPECT_THROW(game->Shot(file), std::runtime_error);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, signal);
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(GraphicsTest, RefusesUnknownAssets) {

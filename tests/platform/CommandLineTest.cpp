@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,6 +66,10 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   expectRefusal(here + " --set NOTHING=1", "no such setting");
   expectRefusal(here + " --set TUTORIAL=perhaps", "true or false");
   expectRefusal(here + " --set 'scenes=[Scenes/Nowhere]'", "Scenes/Nowhere");
+  expectRefusal(here + " --set 'scenes=[Scenes/Town, Scenes/Title, Scenes/Explore]'", "scenes must be");
+  expectRefusal(here + " --set 'scenes=[Scenes/Title]'", "scenes must be");
+  expectRefusal(here + " --set 'scenes=[]'", "scenes must be");
+  expectRefusal(here + " --set 'sceneAtlases={Scenes/Town: [town, nothing]}'", "sceneAtlases");
   expectRefusal(here + " --now yesterday", "yesterday");
   expectRefusal("--data-dir /dev/null/vosk", "data folder");
   expectRefusal("--data-dir ''", "--data-dir");
@@ -69,6 +77,7 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   expectRefusal(here + " --set encryptionKey=Vosk-keeps-the-lights-on!", "encryptionKey");
   expectRefusal(here + " --set NOCONNECT=false --set timeUrl=example.com", "timeUrl");
   expectRefusal(here + " --set NOCONNECT=false --set 'timeUrl=https:// example.com'", "timeUrl");
+  expectRefusal(here + " --set NOCONNECT=false --set timeUrl=https://", "timeUrl");
   StartEngine();
   expectRefusal(here, "already running");
 }
@@ -76,7 +85,8 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
 TEST_F(CommandLineTest, TheGameRefusesABadSettingBeforeItOpensAWindow) {
   // Without a display a window cannot open, so only a refusal that comes first names the setting.
   const std::string noDisplay = "SDL_VIDEODRIVER=nothing DISPLAY= WAYLAND_DISPLAY=";
-  for (const char* setting : {"encryptionKey=short", "timeUrl=nowhere --set NOCONNECT=false"}) {
+  for (const char* setting :
+       {"encryptionKey=short", "timeUrl=nowhere --set NOCONNECT=false", "scenes=[Scenes/Title]"}) {
     const auto [status, output] = Run("vosk", here + " --set " + setting, "", noDisplay);
     EXPECT_EQ(status, 1) << setting;
     EXPECT_THAT(output, testing::StartsWith("vosk: --set " + std::string(setting).substr(0, 7))) << output;
@@ -91,6 +101,41 @@ TEST_F(CommandLineTest, TheDriverPlaysInAFolderOfItsOwnAndRemovesIt) {
   EXPECT_THAT(output, testing::HasSubstr(R"("scene":"TOWN")"));
   for (const char* folder : kOwnFolders)
     EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() + "/" + folder)) << folder;
+}
+
+TEST_F(CommandLineTest, TheDriverRemovesItsFolderWhenItIsStopped) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vosk-drive");
+  const std::string temporary = scratch.Path() + "/tmp";
+  for (const int stop : {SIGTERM, SIGINT}) {
+    int script[2];
+    ASSERT_EQ(pipe(script), 0);
+    const pid_t driver = fork();
+    ASSERT_GE(driver, 0);
+    if (driver == 0) {
+      // Its script never ends.
+      dup2(script[0], STDIN_FILENO);
+      close(script[1]);
+      const int nowhere = open("/dev/null", O_WRONLY);
+      dup2(nowhere, STDOUT_FILENO);
+      dup2(nowhere, STDERR_FILENO);
+      setenv("TMPDIR", temporary.c_str(), 1);
+      setenv("HOME", (scratch.Path() + "/home").c_str(), 1);
+      setenv("XDG_DATA_HOME", (scratch.Path() + "/data").c_str(), 1);
+      execl(program.c_str(), "vosk-drive", nullptr);
+      _exit(127);
+    }
+    close(script[0]);
+    ASSERT_TRUE(write(script[1], "wait 1\n", 7) == 7);
+    for (int waited = 0; std::filesystem::is_empty(temporary) && waited < 10000; ++waited) usleep(1000);
+    ASSERT_FALSE(std::filesystem::is_empty(temporary));
+    usleep(300000);
+    kill(driver, stop);
+    int status = 0;
+    waitpid(driver, &status, 0);
+    close(script[1]);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop) << status;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary)) << strsignal(stop);
+  }
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndFailsIfOneDid) {

@@ -13,10 +13,13 @@
 #include <tuple>
 
 #include "RoughTest.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/ZombieManager.h"
 #include "game/explore/ExploreCheckPoint.h"
 #include "game/explore/ExploreDrop.h"
 #include "game/explore/ExploreManager.h"
 #include "game/explore/ExploreMap.h"
+#include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/screens/PopupPackage.h"
 #include "game/town/BuildingManager.h"
@@ -299,6 +302,43 @@ TEST_F(RewardKillTest, AnOrderIsCollectedInTheSaveThatHoldsWhatItMade) {
   ExpectAllOrNothing(
       folders, [](const PlayerData& saved) { return saved.buildingDatas.at(2)->state != Building::State::PRODUCING; },
       {{RewardType::RESOURCE, static_cast<int>(Resource::Type::FOOD), 0, 30}});
+}
+
+TEST_F(RewardKillTest, AWavesClearIsSavedWithTheCoinsOfItsLastZombies) {
+  StandInTown(TownAt(3));
+  Record().dragTutorial = true;
+  Tap("ClickBattle");
+  game->Wait(1);
+  game->Tap("ClickBattle");
+  ZombieManager& zombies = *BattleManager::Instance().zombieManager;
+  ASSERT_TRUE(BattleManager::Instance().isStartGame);
+  // Only the zombies of the test are left. When the last body goes, the coins of the first are in the air and the
+  // last one's still hop.
+  zombies.GameOver();
+  zombies.Init();
+  zombies.remainZombieCount = 4;
+  const int wave = Record().currentWaves;
+  // What the result screen counted, told by the fork that took it all; every fork plays the same.
+  int* counted = new (mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) int(0);
+  const auto fell = [&](const std::string& kind, int count) {
+    for (int i = 0; i < count; ++i) zombies.SpawnZombie(kind, {12, 0}, FaceDirection::LEFT);
+    for (const Ref<Character>& zombie : zombies.currentZombies) {
+      if (zombie->Alive()) zombie->GetHPObj()->Damage(zombie->GetHPObj()->currentHP);
+    }
+  };
+
+  const auto folders = KillWhileTaking([&] {
+    fell("zombie_normal", 2);
+    game->Wait(0.6);
+    fell("zombie_fat", 2);
+    game->WaitUntil([] { return !BattleManager::Instance().isStartGame; });
+    game->Wait(3);
+    *counted = Hud().GetBattleGetCoin();
+  });
+  ASSERT_GT(*counted, 0) << "no coin fell";
+  ExpectAllOrNothing(folders, [wave](const PlayerData& saved) { return saved.clearWaves == wave; },
+                     {{RewardType::COIN, 0, 0, *counted}});
+  munmap(counted, sizeof(int));
 }
 
 TEST_F(RewardKillTest, AnAutomaticTripIsSavedWithItsTicketAndAllThatItFound) {

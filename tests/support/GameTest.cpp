@@ -17,7 +17,7 @@ void DrivenTest::StartEngine(const std::vector<std::string>& settings) {
   game.reset();
   if (options.dataFolder.empty()) options.dataFolder = dataFolder.Path();
   options.settings = settings;
-  game = std::make_unique<Driver>(options, adjustPlatform);
+  game = std::make_unique<Driver>(options, adjustPlatform, settingsOf);
 }
 
 void DrivenTest::TearDown() {

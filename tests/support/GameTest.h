@@ -27,15 +27,20 @@ class DrivenTest : public testing::Test {
   TemporaryFolder dataFolder;
   Options options;                                // for the next start
   std::function<void(Platform&)> adjustPlatform;  // likewise
+  Driver::Settings settingsOf = Driver::Settings::GAME;
   std::unique_ptr<Driver> game;
 
  private:
   int built = 0;
 };
 
+// The engine alone, whose settings need not be the game's.
 class EngineTest : public DrivenTest {
  protected:
-  void SetUp() override { StartEngine(); }
+  void SetUp() override {
+    settingsOf = Driver::Settings::ENGINE;
+    StartEngine();
+  }
 };
 
 // The tutorial is off unless the settings say "TUTORIAL=true".

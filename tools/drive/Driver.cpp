@@ -64,7 +64,7 @@ Options Driver::Scratch::Serving(Options options) const {
   return options;
 }
 
-Driver::Driver(const Options& options, const std::function<void(Platform&)>& adjust)
+Driver::Driver(const Options& options, const std::function<void(Platform&)>& adjust, Settings settings)
     : scratch(options.dataFolder.empty()),
       platform(OpenDesktop(scratch.Serving(options), true)),
       clock(static_cast<SimulatedClock*>(platform->clock.get())) {
@@ -74,7 +74,7 @@ Driver::Driver(const Options& options, const std::function<void(Platform&)>& adj
   if (options.width > 0)
     engineOptions.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
   engine = std::make_unique<Engine>(engineOptions);
-  Util::CheckSettings();
+  if (settings == Settings::GAME) Util::CheckSettings();
   Graphics::Get().makeContext = [this] { NeedPictures(); };
 }
 

@@ -32,9 +32,14 @@ class Driver {
     Vec2 point;
   };
 
+  // Whose settings these are: the game refuses any that it could not run with, while the engine alone may be given
+  // scenes of its own.
+  enum class Settings { GAME, ENGINE };
+
   // Starts with an empty scene. `adjust` may put fakes into the platform before the engine sees it.
   // Without a data folder it plays in a new one of its own, removed with it, and never in the player's.
-  explicit Driver(const Options& options, const std::function<void(Platform&)>& adjust = {});
+  explicit Driver(const Options& options, const std::function<void(Platform&)>& adjust = {},
+                  Settings settings = Settings::GAME);
   // Ends as if the process were killed: call `Quit` first for a proper end.
   ~Driver();
 
@@ -62,6 +67,8 @@ class Driver {
   void Resize(Vec2 size);
   void Quit();
   bool HasQuit() const { return hasQuit; }
+  // The folder of its own that it plays in, or nothing when it was given one.
+  const std::string& OwnFolder() const { return scratch.Path(); }
 
   // Waits until the control can be reached, taps it and lets the screen settle.
   void TapWhenReady(const std::string& name);
@@ -94,6 +101,7 @@ class Driver {
     Scratch(const Scratch&) = delete;
     // The options, with this folder as the data folder when there is one.
     Options Serving(Options options) const;
+    const std::string& Path() const { return path; }
 
    private:
     std::string path;

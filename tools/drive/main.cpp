@@ -1,8 +1,12 @@
 #include <fmt/format.h>
+#include <pthread.h>
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "drive/Driver.h"
 
@@ -21,6 +25,30 @@ bool ReadLine(std::istream& script, std::string& line, bool& tooLong) {
   return script || !line.empty();
 }
 
+constexpr int kStops[] = {SIGTERM, SIGINT, SIGHUP};
+
+sigset_t Stops() {
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (const int stop : kStops) sigaddset(&stops, stop);
+  return stops;
+}
+
+// A stop that comes from outside waits for this thread, which removes the driver's own folder, if it has one, before
+// the process ends by it. No handler could remove a folder safely, so every other thread keeps these signals blocked.
+void RemoveOnStop(std::string folder) {
+  std::thread([folder = std::move(folder)] {
+    const sigset_t stops = Stops();
+    int stop = 0;
+    if (sigwait(&stops, &stop) != 0) return;
+    std::error_code ignored;
+    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    std::signal(stop, SIG_DFL);
+    pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
+    raise(stop);
+  }).detach();
+}
+
 // True when every command succeeded.
 bool Drive(const vosk::Options& options) {
   std::ifstream file(options.script);
@@ -28,6 +56,7 @@ bool Drive(const vosk::Options& options) {
   std::istream& script = options.script.empty() ? std::cin : file;
 
   vosk::Driver driver(options);
+  RemoveOnStop(driver.OwnFolder());
   driver.Launch();
   bool allWell = true;
   bool tooLong = false;
@@ -53,6 +82,9 @@ bool Drive(const vosk::Options& options) {
 int main(int argc, char** argv) {
   vosk::Options options;
   if (const auto status = options.Parse(argc, argv, true)) return *status;
+  // Before any thread starts, so that all of them inherit it.
+  const sigset_t stops = Stops();
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
   try {
     return Drive(options) ? 0 : 1;
   } catch (const std::exception& failure) {

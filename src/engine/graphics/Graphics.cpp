@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/Engine.h"
@@ -66,7 +67,11 @@ void Picture::Save(const std::string& pngFile) const {
   // A full disk may show itself only as the file is closed.
   const bool written = file && IMG_SavePNG_RW(surface.get(), file, 0) == 0;
   if (!file || SDL_RWclose(file) != 0 || !written) {
-    throw std::runtime_error(fmt::format("{} cannot be written: {}", pngFile, SDL_GetError()));
+    const std::string reason = SDL_GetError();
+    // No half picture is left behind; a device such as /dev/full is no file of ours to remove.
+    std::error_code ignored;
+    if (file && std::filesystem::is_regular_file(pngFile, ignored)) std::filesystem::remove(pngFile, ignored);
+    throw std::runtime_error(fmt::format("{} cannot be written: {}", pngFile, reason));
   }
 }
 

@@ -113,6 +113,12 @@ void BattleManager::FailWave(bool showResult) {
 
 void BattleManager::StopBattle(bool clear) {
   battleClock.Stop();
+  // The end of the wave is saved next, while the last zombies' coins still hop or fly. They come by themselves, and
+  // the result counts them, so they are the player's in that save.
+  for (const Ref<FieldItem>& drop : currentFieldItems) {
+    if (drop && drop->IsActive()) drop->CreditAhead();
+  }
+  Hud().CreditFlights();
   FBANManager::Instance().EndBattle(GameManager::Instance().GetCurrentWave(), clear, healCount, skillCount, battleTime,
                                     currentGetCoin);
   if (!clear && ReplayManager::HasInstance()) ReplayManager::Instance().StopRecording();

@@ -8,6 +8,7 @@
 #include "game/presentation/PopupManager.h"
 #include "game/rules/GameManager.h"
 #include "game/units/Character.h"
+#include "game/units/CharacterManager.h"
 
 namespace vosk {
 
@@ -62,21 +63,37 @@ void DeployManager::ClickDeployItem(Cell data) {
   Store(std::move(data));
 }
 
-void DeployManager::ClickDeployItem(CharacterData& survivor) {
-  survivor.currentData->deploy = currentFieldItem->GetData()->id;
-  Fill(survivor.currentData->deploy, DeployType::CHARACTER, survivor.id);
+// The picker's lists may be older than the record: a copy from the cloud can take its place while they show. So a
+// choice counts only if the cell is still empty, and the one chosen is still free and on no other cell.
+void DeployManager::ClickDeployItem(CharacterData& picked) {
+  const CharacterManager::Survivors free = CharacterManager::Instance().GetDeployAvailableCharacter();
+  const auto survivor = std::ranges::find(free, picked.id, &CharacterData::id);
+  if (survivor == free.end() || !IsPickedCellEmpty()) return;
+  (*survivor)->currentData->deploy = currentFieldItem->GetData()->id;
+  Fill((*survivor)->currentData->deploy, DeployType::CHARACTER, picked.id);
 }
 
-void DeployManager::ClickDeployItem(ObstacleCurrentData& item) {
-  item.deploy = currentFieldItem->GetData()->id;
-  Fill(item.deploy, DeployType::MECHANIC, item.id);
+void DeployManager::ClickDeployItem(ObstacleCurrentData& picked) {
+  const ObstacleManager::Item item = ObstacleManager::Instance().GetCurrentData(picked.id);
+  if (item.get() != &picked || item->currentHp < 1 ||
+      GameManager::Instance().IsDeployed(DeployType::MECHANIC, item->id) || !IsPickedCellEmpty()) {
+    return;
+  }
+  item->deploy = currentFieldItem->GetData()->id;
+  Fill(item->deploy, DeployType::MECHANIC, item->id);
+}
+
+bool DeployManager::IsPickedCellEmpty() const {
+  return currentFieldItem &&
+         GameManager::Instance().GetBattleDeploy(currentFieldItem->GetData()->id)->type == DeployType::NONE;
 }
 
 void DeployManager::CharacterReplace(const CharacterData& survivor) {
   const std::string& key = survivor.currentData->deploy;
-  if (key.empty()) return;
+  GameManager& game = GameManager::Instance();
+  if (key.empty() || game.IsDeployed(DeployType::CHARACTER, survivor.id)) return;
   // The deck is asked, not the grid, which may be stale or not yet built.
-  if (GameManager::Instance().GetBattleDeploy(key)->type == DeployType::NONE) {
+  if (game.GetBattleDeploy(key)->type == DeployType::NONE) {
     Fill(key, DeployType::CHARACTER, survivor.id);
   }
 }
@@ -103,13 +120,14 @@ bool DeployManager::IsDeploy(const std::string& key) const {
   return view && view->GetData()->type != DeployType::NONE;
 }
 
+// These two ask the deck, which also holds the cells that the grid does not show.
 bool DeployManager::IsDeploy(const std::string& key, DeployType type, int deployId) const {
-  const Ref<DeployFieldItem> view = currentDeployFieldItems.ValueOr(key);
-  return view && view->GetData()->Holds(type, deployId);
+  const Cell cell = GameManager::Instance().GetPlayerData().currentDeck.ValueOr(key);
+  return cell && cell->Holds(type, deployId);
 }
 
 bool DeployManager::IsDeployCharacter(int id) const {
-  return CountCells([&](const DeployFieldItem& cell) { return cell.GetData()->Holds(DeployType::CHARACTER, id); }) > 0;
+  return GameManager::Instance().IsDeployed(DeployType::CHARACTER, id);
 }
 
 bool DeployManager::isBattleAvailable() const {

@@ -38,9 +38,9 @@ class DeployManager : public Singleton<DeployManager> {
 
   // Stores the cell, or fills the one whose picker was open.
   void ClickDeployItem(Cell data);
-  void ClickDeployItem(CharacterData& survivor);
-  void ClickDeployItem(ObstacleCurrentData& item);
-  // Puts the survivor back where they last stood, if that cell is free.
+  void ClickDeployItem(CharacterData& picked);
+  void ClickDeployItem(ObstacleCurrentData& picked);
+  // Puts the survivor back where they last stood, if that cell is free and they stand on no other.
   void CharacterReplace(const CharacterData& survivor);
 
   bool IsDeploy(const std::string& key) const;
@@ -67,6 +67,7 @@ class DeployManager : public Singleton<DeployManager> {
   int GetDestroyObstacleCount() const { return CountMechanics(ObstacleType::OBSTACLE, true); }
 
  private:
+  bool IsPickedCellEmpty() const;
   void Fill(const std::string& key, DeployType type, int deployId);
   void Store(Cell data);
   int CountCells(auto matches) const;

@@ -82,6 +82,7 @@ void ItemObject::Complete(bool getItem) {
 void FieldItem::Init(Vec2 initPosition) { Init(initPosition, Util::GetRandomPosition(spawnPosition)); }
 
 void FieldItem::Init(Vec2 initPosition, Vec2 targetPosition) {
+  creditedAhead = false;
   item->SetActive(false);
   if (getEffect) getEffect->SetActive(false);
   SetPosition(initPosition);
@@ -114,8 +115,16 @@ void FieldItem::GetComplete(bool success) {
     getEffect->Init(spot, spot, [this] { PutAway(); });
     return;
   }
-  if (success) Hud().ChargeCoin(&item->Object());
+  if (success) Hud().ChargeCoin(&item->Object(), std::exchange(creditedAhead, false));
   PutAway();
+}
+
+void FieldItem::CreditAhead() {
+  if (creditedAhead || getEffect || !item->autoGet || item->lifeTime <= 0 || item->GetData().type != ItemType::COIN) {
+    return;
+  }
+  creditedAhead = true;
+  GameManager::Instance().ChargeCoin(1);
 }
 
 void FieldItem::PutAway() {

@@ -56,11 +56,16 @@ class FieldItem : public Component {
   void SetData(ItemData data) { item->SetData(std::move(data)); }
   // Finishes it at once, also in mid-throw.
   void Complete(bool isGet);
+  // A coin that flies to the HUD by itself when its time is up is put into the record now, and its flight brings
+  // nothing more. Anything else is left as it is.
+  void CreditAhead();
 
  private:
   void ShowItem();
   void GetComplete(bool success);
   void PutAway();
+
+  bool creditedAhead = false;
 };
 
 // A small icon that is lit while an item is in effect.

@@ -44,7 +44,8 @@ COMPONENT(ExplorePointItem, Component) {
 }
 COMPONENT(PopupExplore, Popup) {
   SETTINGS(exploreParent, pointItemParent, scrollbar, characterSelectedList, characterSelectList, resourceItem,
-           rewardItemList, rewardCharacter, exploreDisable, autoDisableObj, autoTicketAmountText);
+           rewardItemList, rewardCharacter, exploreDisable, exploreReasonText, autoDisableObj, autoReasonText,
+           autoTicketAmountText);
   HANDLERS(ClickExplore, ClickAutoExplore);
 }
 
@@ -110,6 +111,19 @@ bool PopupExplore::HasAllStars() const {
 
 bool PopupExplore::isExploreAvailable() const { return !selectedCharacterDatas.empty() && (IsCheating() || HasFood()); }
 
+std::string PopupExplore::ExploreRefusal() const {
+  if (selectedCharacterDatas.empty()) return TextManager::Get("explore_go_party");
+  if (!isExploreAvailable()) return TextManager::Get("explore_go_food");
+  return "";
+}
+
+std::string PopupExplore::AutoRefusal() const {
+  if (!HasAllStars()) return TextManager::Get("explore_auto_stars");
+  if (GameManager::Instance().GetResource(Resource::Type::AUTO_TICKET) <= 0)
+    return TextManager::Get("explore_auto_tickets");
+  return "";
+}
+
 void PopupExplore::GoPoint(const ExplorePointItem& item) {
   currentData = item.GetData();
   const float to = Clamp01(item.Object().LocalPosition().x / pointItemParent->Size().x);
@@ -133,8 +147,10 @@ void PopupExplore::CheckExploreResource() {
   const int tickets = GameManager::Instance().GetResource(Resource::Type::AUTO_TICKET);
   resourceItem->SetData(Resource::Type::FOOD, CurrentNeedFood());
   autoTicketAmountText->text = " : " + std::to_string(tickets);
-  autoDisableObj->SetActive(!HasAllStars() || tickets <= 0);
-  exploreDisable->SetActive(!isExploreAvailable());
+  autoReasonText->text = AutoRefusal();
+  autoDisableObj->SetActive(!autoReasonText->text.empty());
+  exploreReasonText->text = ExploreRefusal();
+  exploreDisable->SetActive(!exploreReasonText->text.empty());
 }
 
 void PopupExplore::UpdateLists() {

@@ -56,8 +56,11 @@ class PopupExplore : public Popup {
   Ref<ResourceListItem> resourceItem;
   Ref<RewardItemList> rewardItemList;
   Ref<CharacterListItem> rewardCharacter;
+  // The covers of the grey buttons, each with the reason on it.
   Ref<SceneObject> exploreDisable;
+  Ref<Text> exploreReasonText;
   Ref<SceneObject> autoDisableObj;
+  Ref<Text> autoReasonText;
   Ref<Text> autoTicketAmountText;
 
   void Open(Vec2 position) override;
@@ -77,6 +80,9 @@ class PopupExplore : public Popup {
 
   bool HasFood() const;
   bool HasAllStars() const;
+  // Empty while the button can be used.
+  std::string ExploreRefusal() const;
+  std::string AutoRefusal() const;
   void CheckExploreResource();
   void UpdateRewardItems();
   void UpdateLists();

@@ -7,6 +7,8 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Atlas.h"
+#include "engine/graphics/Graphics.h"
 #include "game/rules/GameManager.h"
 #include "platform/Cipher.h"
 
@@ -63,13 +65,37 @@ std::string Written(const FormatArgument& argument, std::string_view form) {
 
 constexpr std::size_t kKeyLength = 24;  // three keys of TripleDES
 
+// The game goes to a scene by its place in the setting `scenes`, in the order of `GameManager::Scene`.
+constexpr std::string_view kScenes[] = {"Scenes/Title", "Scenes/Town", "Scenes/Explore"};
+
+// The readers of `Node` name the setting themselves when it has the wrong form.
+void CheckScenes(const Content& content) {
+  const Node& scenes = content.Setting("scenes");
+  std::vector<std::string_view> listed;
+  for (const Node& scene : scenes.Sequence()) listed.push_back(scene.Text());
+  if (!std::ranges::equal(listed, kScenes)) {
+    scenes.Fail(fmt::format("scenes must be [{}], the title, the town and the trip, not [{}]", fmt::join(kScenes, ", "),
+                            fmt::join(listed, ", ")));
+  }
+  for (const Node& scene : content.Setting("sceneAtlases").Map()) {
+    for (const Node& atlas : scene.Sequence()) {
+      if (Graphics::Get().Sprites().PagesOf(atlas.Text()).empty()) {
+        atlas.Fail(fmt::format("sceneAtlases names an atlas that does not exist for {}: {}", scene.key, atlas.Text()));
+      }
+    }
+  }
+}
+
 const std::string& EncryptionKey() { return Content::Get().Setting("encryptionKey").Text(); }
 
 // http or https, and a host.
 bool IsWebAddress(std::string_view text) {
   if (std::any_of(text.begin(), text.end(), [](unsigned char c) { return c <= ' ' || c == 0x7f; })) return false;
   for (const std::string_view scheme : {"http://", "https://"}) {
-    if (text.starts_with(scheme)) return text.find_first_of("/?#", scheme.size()) > scheme.size();
+    if (text.starts_with(scheme)) {
+      const std::size_t hostEnd = std::min(text.find_first_of("/?#", scheme.size()), text.size());
+      return hostEnd > scheme.size();
+    }
   }
   return false;
 }
@@ -139,8 +165,9 @@ void Util::CheckSettings() {
   const Content& content = Content::Get();
   const Node& key = content.Setting("encryptionKey");
   if (key.Text().size() != kKeyLength) {
-    key.Fail(fmt::format("encryptionKey must have {} single-byte characters, not {}", kKeyLength, key.Text().size()));
+    key.Fail(fmt::format("encryptionKey must be {} bytes long, not {}", kKeyLength, key.Text().size()));
   }
+  CheckScenes(content);
   // The clock waits for this server's answer, unless the game keeps to the device's own clock.
   const bool asksTheTime = !content.Setting("NOCONNECT").Bool() && !content.Setting("TESTMODE").Bool();
   const Node& timeUrl = content.Setting("timeUrl");

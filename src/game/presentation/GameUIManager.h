@@ -88,7 +88,8 @@ class GameUIManager : public Component {
   void UseResource(Resource::Type type, int use, SceneObject* target, Camera* targetCamera);
   // These two credit on arrival, or earlier through `CreditFlights`; exactly once either way.
   void ChargeResource(Resource::Type type, int charge, SceneObject* from, Camera* fromCamera);
-  void ChargeCoin(SceneObject* from);
+  // A coin that was credited ahead of its flight only flies.
+  void ChargeCoin(SceneObject* from, bool creditedAhead = false);
   // Counts a coin that is credited elsewhere.
   void ChargeCoin();
   // Credits now whatever is still on its way to the bar.
@@ -219,7 +220,8 @@ class GameUIManager : public Component {
   void ReturnGetCoin();
   // Adds a row to what this battle or trip has brought.
   void GetRewardItems(RewardType type, int id, int level, int amount);
-  int GetBattleRewardItemCount() const { return battleRewardItems.Count(); }
+  // The lines of the result: one for each kind of find, and always the coins'.
+  int GetBattleRewardItemCount() const;
 
  private:
   // Empty for a kind that the bar does not show.

@@ -34,6 +34,10 @@ void ShowBadge(SceneObject& badge, bool isNew) {
   badge.SetActive(isNew);
 }
 
+std::string Stars(int count) {
+  return count == 1 ? TextManager::Get("stars_one") : TextManager::Format("stars", count);
+}
+
 }  // namespace
 
 void GameUIManager::ShowTownUI(TownCamera cam) {
@@ -214,10 +218,10 @@ void GameUIManager::SetExploreRemainTime(int remain, int star) {
   const bool overtime = star <= 1 && remain <= 0;
   if (exploreRemainCaption) {
     exploreRemainCaption->text =
-        overtime ? TextManager::Get("trip_clock_over") : TextManager::Format("trip_clock_for", star);
+        overtime ? TextManager::Get("trip_clock_over") : TextManager::Format("trip_clock_for", Stars(star));
   }
   if (star < std::exchange(exploreShownStars, star)) {
-    PopupManager::Instance().SimpleMessage(TextManager::Format("trip_clock_missed", star + 1, star));
+    PopupManager::Instance().SimpleMessage(TextManager::Format("trip_clock_missed", Stars(star + 1), Stars(star)));
   }
   for (int i = 0; i < exploreStarObjs.Count(); ++i) {
     exploreStarObjs[i]->SetActive(i < star);

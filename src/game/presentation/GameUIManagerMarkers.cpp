@@ -66,12 +66,12 @@ void GameUIManager::ChargeResource(Resource::Type type, int charge, SceneObject*
       ->SetData(type, charge, from, &slot->Object(), fromCamera, PopupManager::Instance().popupCamera, arrive);
 }
 
-void GameUIManager::ChargeCoin(SceneObject* from) {
+void GameUIManager::ChargeCoin(SceneObject* from, bool creditedAhead) {
   ChargeCoin();
-  const Action credit = Promise([] { GameManager::Instance().ChargeCoin(1); });
+  const Action credit = creditedAhead ? Action() : Promise([] { GameManager::Instance().ChargeCoin(1); });
   GetIndicator<ChargeCoinIndicator>("coin_charge")
       ->SetData(from, coinChargeTargetTransform, Camera::Main(), PopupManager::Instance().popupCamera, [credit] {
-        credit();
+        if (credit) credit();
         SoundManager::Instance().PlayEffect(nullptr, "coin", kCoinVolume);
       });
 }

@@ -19,7 +19,7 @@ COMPONENT(RewardItem, ListRow) {
 }
 COMPONENT(RewardItemList, ListBase) {}
 
-List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards) {
+List<RewardItemData> RewardKinds(const List<RewardItemData>& rewards) {
   List<RewardItemData> totals;
   for (const RewardItemData& reward : rewards) {
     const auto same = std::ranges::find_if(totals, [&](const RewardItemData& total) {
@@ -32,6 +32,11 @@ List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards) {
       same->active = same->active || reward.active;
     }
   }
+  return totals;
+}
+
+List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards) {
+  List<RewardItemData> totals = RewardKinds(rewards);
   totals.RemoveIf([](const RewardItemData& total) { return total.amount <= 0; });
   return totals;
 }

@@ -42,7 +42,9 @@ class RewardItem : public ListItem<RewardItemData> {
 
 class RewardItemList : public CustomList<RewardItemData> {};
 
-// One card for each kind of reward, holding the sum of its amounts, in the order first earned; nothing of none.
+// One line for each kind of reward, holding the sum of its amounts, in the order first earned.
+List<RewardItemData> RewardKinds(const List<RewardItemData>& rewards);
+// The cards to show: the kinds, less those that came to nothing.
 List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards);
 
 }  // namespace vosk

@@ -130,7 +130,7 @@ class GameManager : public Singleton<GameManager> {
   bool Produce(Building::Data& data, const ObstacleModelData& model);
   bool Produce(Building::Data& data, const ObstacleModelData& model, const SharedList<CharacterData>& survivors);
   void CompleteProduce(Building::Data& data);
-  // Back to the cell that the survivor last stood in, if that is free.
+  // Back to the cell that the survivor last stood in, if that is free and they stand on no other.
   void ReturnDeployCharacter(const CharacterData& unit);
 
   const SharedList<ObstacleCurrentData>& GetCurrentObstacleDatas() const;
@@ -347,6 +347,8 @@ class GameManager : public Singleton<GameManager> {
   // The cell without anyone who cannot fight; a blank one, not stored, for a new key.
   std::shared_ptr<DeployData> GetBattleDeploy(const std::string& key);
   void CheckDestoryedDeploy();
+  // Whether any cell of the deck holds it, shown or not.
+  bool IsDeployed(DeployType type, int id) const;
   void DeployCharacter(const std::string& key, int characterId);
   void DeployObstacle(const std::string& key, int index);
   int GetCurrentDeployLineCount() const;

@@ -116,6 +116,11 @@ void GameManager::CheckDestoryedDeploy() {
   for (const auto& [key, cell] : GetPlayerData().currentDeck) ClearFallen(*playerData, *cell);
 }
 
+bool GameManager::IsDeployed(DeployType type, int id) const {
+  return std::ranges::any_of(GetPlayerData().currentDeck,
+                             [&](const auto& entry) { return entry.second->Holds(type, id); });
+}
+
 void GameManager::DeployCharacter(const std::string& key, int characterId) {
   GetPlayerData().characterDatas.at(characterId)->deploy = key;
   Occupy(*playerData, key, DeployType::CHARACTER, characterId);

@@ -141,11 +141,10 @@ void GameManager::SendingBugReport() const {
       "{}\n\n\n\n________Device Model : {}\n\nDevice OS : {}\n\nErrorLog : {}\n\nPlayerData : {}\n\n________",
       TextManager::Get("bug_report_body"), device.Model(), device.SystemVersion(), errors,
       playerData ? ToJson(*playerData) : "null");
-  if (device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", supportMail, EscapeURL(subject), EscapeURL(body)))) {
-    return;
-  }
-  // Without a mail application the report would vanish without a word.
+  // A desktop may say that it opened the link when nothing could take it, and the report would vanish
+  // without a word: so it goes to the clipboard too, and the player is told where to send it.
   const bool copied = device.CopyText(fmt::format("{}\n{}\n\n{}", supportMail, subject, body));
+  device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", supportMail, EscapeURL(subject), EscapeURL(body)));
   PopupManager::Instance().Message(
       TextManager::Format(copied ? "bug_report_copied" : "bug_report_by_hand", supportMail));
 }

@@ -315,7 +315,7 @@ void GameManager::CompleteProduce(Building::Data& data) {
 
 void GameManager::ReturnDeployCharacter(const CharacterData& unit) {
   const auto cell = unit.currentData ? GetPlayerData().currentDeck.ValueOr(unit.currentData->deploy) : nullptr;
-  if (!cell || cell->type != DeployType::NONE) return;
+  if (!cell || cell->type != DeployType::NONE || IsDeployed(DeployType::CHARACTER, unit.id)) return;
   cell->type = DeployType::CHARACTER;
   cell->deployId = unit.id;
 }

@@ -20,7 +20,7 @@ namespace vosk {
 COMPONENT(PopupBuildingHospital, BuildingScreen) {
   SETTINGS(characterBedList, characterWaitList, characterSelectList, totalRemainTimeText, adViewText,
            healCompleteButtonDisable, healCompletePrice, healCompleteCostText, healAdvertiseDisable, askObj, askText,
-           hpPackNumText, healItemDisable, bedTimeText, bedFoodObj, bedFoodText, bedQueueObj);
+           hpPackNumText, healItemDisable, bedTimeObj, bedTimeText, bedFoodObj, bedFoodText, bedQueueObj);
   HANDLERS(HealTime, HealItem, CloseAskObj, ClickCoinComplete, FastShowRewardVideo);
 }
 
@@ -86,9 +86,11 @@ void PopupBuildingHospital::SelectCharacter(std::shared_ptr<CharacterData> survi
 
   const BuildingManager& buildings = BuildingManager::Instance();
   bedTimeText->text = Util::GetTimeString(buildings.GetHealRemainTime(*currentSelectCharacter, Util::CurrentTime()));
-  bedFoodObj->SetActive(currentEmptyBed >= 0);
-  bedQueueObj->SetActive(currentEmptyBed < 0);
-  if (currentEmptyBed >= 0) bedFoodText->text = Util::GroupDigits(buildings.GetBedUseFood(currentEmptyBed));
+  const bool bedFree = currentEmptyBed >= 0;
+  bedTimeObj->SetActive(bedFree);
+  bedFoodObj->SetActive(bedFree);
+  bedQueueObj->SetActive(!bedFree);
+  if (bedFree) bedFoodText->text = Util::GroupDigits(buildings.GetBedUseFood(currentEmptyBed));
 }
 
 void PopupBuildingHospital::HealTime() {

@@ -24,7 +24,9 @@ class PopupBuildingHospital : public BuildingScreen {
   Ref<Text> askText;
   Ref<Text> hpPackNumText;
   Ref<SceneObject> healItemDisable;
-  // What a bed would take: the time, and the food while a bed is free; without one the survivor waits.
+  // What a bed would take while one is free: the time in it and the food. Without one the survivor waits,
+  // for longer than the time in bed.
+  Ref<SceneObject> bedTimeObj;
   Ref<Text> bedTimeText;
   Ref<SceneObject> bedFoodObj;
   Ref<Text> bedFoodText;

@@ -20,8 +20,8 @@ namespace vosk {
 
 COMPONENT(PopupBuildingWarehouse, BuildingScreen) {
   SETTINGS(topResources, topResourceList, repairTitleText, remainSellCostText, sellItemList, mechanicList,
-           currentMechanicText, craftItem1, craftItem2, craftItem3, disableCraft, craftCostText, craftBoxAni,
-           craftItemImage, craftItemShowDuration);
+           currentMechanicText, craftItem1, craftItem2, craftItem3, disableCraft, craftReasonText, craftPriceObj,
+           craftCostText, craftBoxAni, craftItemImage, craftItemShowDuration);
   HANDLERS(ClickCraft);
 }
 
@@ -137,7 +137,9 @@ void PopupBuildingWarehouse::UpdateCraftButton() {
     full = full && item;
   }
   craftCostText->text = Util::GroupDigits(cost);
+  craftPriceObj->SetActive(full);
   disableCraft->SetActive(!full);
+  craftReasonText->text = full ? "" : TextManager::Get("warehouse_craft_need");
 }
 
 void PopupBuildingWarehouse::UpdateResourceUI(const PlayerData& playerData) {

@@ -29,6 +29,8 @@ class PopupBuildingWarehouse : public BuildingScreen {
   Ref<ItemCraftListItem> craftItem2;
   Ref<ItemCraftListItem> craftItem3;
   Ref<SceneObject> disableCraft;
+  Ref<Text> craftReasonText;  // on the cover, where the price is until all three slots are filled
+  Ref<SceneObject> craftPriceObj;
   Ref<Text> craftCostText;
   Ref<UI2DSpriteAnimation> craftBoxAni;
   Ref<Image> craftItemImage;

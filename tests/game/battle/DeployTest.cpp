@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "BattleFixture.h"
@@ -32,6 +33,18 @@ class DeployTest : public BattleFixture {
     game->Wait(1);
   }
 };
+
+// The cells of the deck that hold it.
+int CellsOf(DeployType type, int id) {
+  return static_cast<int>(std::ranges::count_if(GameManager::Instance().GetPlayerData().currentDeck,
+                                                [&](const auto& entry) { return entry.second->Holds(type, id); }));
+}
+
+// The picker's card of that survivor.
+std::string CardOf(int id) {
+  const auto free = CharacterManager::Instance().GetDeployAvailableCharacter();
+  return fmt::format("SurvivorCard_{}", std::ranges::find(free, id, &CharacterData::id) - free.begin());
+}
 
 List<int> Ids(const List<ObstacleManager::Model>& rows) {
   List<int> ids;
@@ -91,6 +104,84 @@ TEST_F(DeployTest, ASurvivorReturnsOnlyToAFreeCellAlsoBeforeTheGridIsBuilt) {
     survivor->currentData->deploy = cell;
     Grid().CharacterReplace(*survivor);
     EXPECT_TRUE(rules.GetBattleDeploy(cell)->Holds(DeployType::CHARACTER, expected)) << cell;
+  }
+}
+
+// The tutorial lines its survivors up anew without changing the cells they remember.
+TEST_F(DeployTest, ASurvivorWhoStandsOnTheLineDoesNotAlsoReturnToTheCellRemembered) {
+  const auto survivor = CharacterManager::Instance().GetData(Record().characterDatas.begin()->first);
+  const auto lineUp = [&] {
+    Rules().TutorialBattleReady();
+    Grid().SetBattleDeployFieldItem();
+    game->Frames(2);
+  };
+  const std::pair<const char*, std::function<void()>> returns[] = {
+      {"healed by a pack", [&] { CharacterManager::Instance().HealCharacterUseHPPack(survivor); }},
+      {"back from a bed or a job", [&] { Rules().ReturnDeployCharacter(*survivor); }}};
+  for (const auto& [how, comeBack] : returns) {
+    SCOPED_TRACE(how);
+    lineUp();
+    Tap("2_0");
+    Tap("6_3");
+    Tap(CardOf(survivor->id));
+    lineUp();
+    ASSERT_TRUE(Rules().GetBattleDeploy("2_0")->Holds(DeployType::CHARACTER, survivor->id));
+    // The one whom the line has no room for stands on 6_3 for a while.
+    Tap("6_3");
+    Tap("SurvivorCard_0");
+    Tap("6_3");
+    ASSERT_EQ(survivor->currentData->deploy, "6_3");
+    survivor->currentData->currentHp = 1;
+    comeBack();
+    EXPECT_EQ(CellsOf(DeployType::CHARACTER, survivor->id), 1);
+  }
+}
+
+// A picker left open while a copy from the cloud takes the record's place still lists whom it listed before.
+TEST_F(DeployTest, APickerOlderThanTheRecordPutsNobodyOnTwoCellsNorTwoOnOne) {
+  const int first = Rules().GetBattleDeploy("2_0")->deployId;
+  const int second = Rules().GetBattleDeploy("4_0")->deployId;
+  for (const char* cell : {"2_0", "4_0", "6_3"}) Tap(cell);
+  Tap(CardOf(first));
+  for (const char* control : {"ClickOption", "ClickLogin", "Accept", "ClickSave", "new"}) Tap(control);
+  ClosePopups();
+
+  // In the copy the first stands on 6_3 and the second on no cell.
+  for (const auto& [cell, survivor] : {std::pair{"2_0", first}, {"6_3", second}}) {
+    SCOPED_TRACE(cell);
+    Tap("6_3");
+    Tap(cell);
+    const std::string card = CardOf(survivor);
+    for (const char* control : {"ClickOption", "ClickSave", "restore", "AnswerYes"}) Tap(control);
+    ASSERT_TRUE(Says("success_load_data"));
+    ClosePopups();
+    Tap(card);
+    EXPECT_EQ(CellsOf(DeployType::CHARACTER, first), 1);
+    EXPECT_TRUE(Rules().GetBattleDeploy("6_3")->Holds(DeployType::CHARACTER, first));
+    EXPECT_EQ(CellsOf(DeployType::CHARACTER, second), 0);
+  }
+}
+
+// The developer's test battle shows every line, and what stands on one of them stays when it locks again.
+TEST_F(DeployTest, WhatStandsOnALineThatLocksAgainIsNotOfferedForASecondCell) {
+  const auto switchTestBattle = [&] {
+    Rules().ToggleCheat(Cheat::Type::TEST_BATTLE);
+    Grid().SetBattleDeployFieldItem();
+    game->Frames(2);
+  };
+  switchTestBattle();
+  Tap("2_0");
+  Tap("0_7");
+  Tap("SurvivorCard_0");
+  PlaceNew(411, "1_7");
+  switchTestBattle();
+
+  // Nobody else is off the grid, and nothing else in stock.
+  for (const char* tab : {"frame/character", "frame/obstacle_current"}) {
+    Tap("2_0");
+    Tap(tab);
+    EXPECT_FALSE(game->CanTap("SurvivorCard_0") || game->CanTap("OwnedMechanicCard_0")) << tab;
+    Tap("frame/close");
   }
 }
 

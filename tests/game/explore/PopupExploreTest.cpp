@@ -65,6 +65,24 @@ TEST_F(PopupExploreTest, RefusalsSayWhyAndChangeNothing) {
   EXPECT_FALSE(FindComponent<PopupExplore>()->exploreDisable->IsActive()) << "the food bought there counts";
 }
 
+TEST_F(PopupExploreTest, AGreyButtonSaysWhyBeforeTheTap) {
+  Held(Type::FOOD) = 0;
+  OpenAndReadCost();
+  EXPECT_TRUE(ShowsText("explore_go_party") && ShowsText("explore_auto_stars"));
+  PickFirstFree();
+  game->Wait(0.1);
+  EXPECT_TRUE(ShowsText("explore_go_food") && !ShowsText("explore_go_party"));
+
+  Rules().ClearExplore(1, 3);
+  Held(Type::AUTO_TICKET) = 0;
+  Held(Type::FOOD) = 1000;
+  game->Wait(0.1);
+  EXPECT_TRUE(ShowsText("explore_auto_tickets") && !ShowsText("explore_go_food"));
+  Held(Type::AUTO_TICKET) = 1;
+  game->Wait(0.1);
+  EXPECT_FALSE(ShowsText("explore_auto_tickets"));
+}
+
 TEST_F(PopupExploreTest, AnAutomaticTripCostsFoodAndATicket) {
   Rules().ClearExplore(1, 1);
   Rules().gameData->explorePointData[0]->dropItems = {{1, CheckPointType::COIN, "", 7, 100}};

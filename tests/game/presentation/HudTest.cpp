@@ -222,12 +222,15 @@ TEST_F(HudTest, TheTripClockSaysForHowManyStarsItRunsAndWhenOneIsLost) {
   Hud().exploreCheckPointObj->SetActive(true);
   Hud().SetExploreRemainTime(90, 3);
   Hud().SetExploreRemainTime(0, 3);
-  EXPECT_TRUE(says(TextManager::Format("trip_clock_for", 3)));
-  EXPECT_FALSE(says(TextManager::Format("trip_clock_missed", 3, 2)));
+  EXPECT_TRUE(says("Time left for 3 stars"));
+  EXPECT_FALSE(says("Too slow for 3 stars! The clock now runs for 2 stars."));
 
   Hud().SetExploreRemainTime(44, 2);
-  EXPECT_TRUE(says(TextManager::Format("trip_clock_for", 2)));
-  EXPECT_TRUE(says(TextManager::Format("trip_clock_missed", 3, 2))) << "the clock went back up";
+  EXPECT_TRUE(says("Time left for 2 stars"));
+  EXPECT_TRUE(says("Too slow for 3 stars! The clock now runs for 2 stars.")) << "the clock went back up";
+  Hud().SetExploreRemainTime(30, 1);
+  EXPECT_TRUE(says("Time left for 1 star"));
+  EXPECT_TRUE(says("Too slow for 2 stars! The clock now runs for 1 star."));
   Hud().SetExploreRemainTime(0, 1);
   EXPECT_TRUE(says(TextManager::Get("trip_clock_over")));
 }
@@ -246,13 +249,14 @@ TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotalAndNoneOfNothing) 
   for (int coin = 0; coin < 7; ++coin) Hud().ChargeCoin();
   Hud().ShowExploreResult(true);
   EXPECT_EQ(cards(), (Names{"367", "3", "1"}));
-  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 9) << "the analytics count what was found";
+  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 3) << "the analytics count the lines shown";
 
   Hud().exploreResultObj->SetActive(false);
   Hud().ExploreStart();
   Hud().GetRewardItems(RewardType::COIN, 0, 0, 60);
   Hud().ShowExploreResult(false);
   EXPECT_EQ(cards(), Names{});
+  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 1) << "a failure reports its coin line, empty or not";
   Hud().exploreResultObj->SetActive(false);
   Hud().ExploreStart();
   Hud().ShowExploreResult(true);

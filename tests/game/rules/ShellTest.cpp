@@ -179,7 +179,9 @@ TEST_F(ShellTest, ABugReportCarriesTheErrorsAndThePlainRecord) {
   EXPECT_TRUE(link.starts_with("mailto:support@example.com?subject=Bug%20report")) << link;
   EXPECT_NE(link.find("body=Please%20write"), link.npos) << "in the player's language";
   for (const char* piece : {"a%2bb%20%26%20c%0ahere", "%22coin%22%3a1000"}) EXPECT_NE(link.find(piece), link.npos);
-  EXPECT_TRUE(Popups().empty());
+  // A desktop answers so even when nothing there can take the link.
+  EXPECT_NE(Device().clipboard.find("a+b & c\nhere"), std::string::npos);
+  EXPECT_TRUE(Says("bug_report_copied", "support@example.com"));
 }
 
 TEST_F(ShellTest, ABugReportThatNoMailAppTakesIsCopiedAndSaysWhereToSendIt) {

@@ -1,5 +1,7 @@
+#include "game/presentation/ResourceListItem.h"
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/MechanicObjectList.h"
+#include "game/screens/PopupBuildingFactory.h"
 
 #include <tuple>
 
@@ -65,6 +67,18 @@ TEST_F(FactoryScreenTest, EachRefusalSaysWhyAndOrdersNothing) {
     EXPECT_TRUE(Hears(refusal)) << id;
   }
   EXPECT_EQ(Saved(Type::FACTORY).state, State::COMPLETE);
+}
+
+TEST_F(FactoryScreenTest, TheCostsCloseUpOverOneOfNothing) {
+  Record().researchObjects.clear();
+  StandAll(5);
+  OpenScreen(Type::FACTORY);
+  const PopupBuildingFactory& screen = *FindComponent<PopupBuildingFactory>();
+  ASSERT_FALSE(screen.foodResourceItem->IsActive()) << "a first level costs no food";
+  const Vec2 wood = screen.woodResourceItem->Object().LocalPosition();
+  const Vec2 worker = screen.workerResourceItem->Object().LocalPosition();
+  EXPECT_FLOAT_EQ(worker.x, wood.x) << "in the first column under the wood";
+  EXPECT_LT(worker.y, wood.y);
 }
 
 TEST_F(FactoryScreenTest, AFamilyAtItsLastLevelShowsNoCosts) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/CharacterBedList.h"
+#include "game/screens/PopupBuildingHospital.h"
 #include "game/screens/PopupCoinComplete.h"
 
 namespace vosk {
@@ -110,6 +111,8 @@ TEST_F(HospitalScreenTest, EachWayToHealSaysWhatItTakes) {
             Util::GroupDigits(Buildings().GetCoinCompleteCost(Rules().GetHealTotalTime())));
   Tap("wounded/list/view/rows/SurvivorCard_0");
   EXPECT_TRUE(ShowsText("hospital_bed_queue")) << "with both beds taken";
+  EXPECT_FALSE(FindComponent<PopupBuildingHospital>()->bedTimeObj->IsActive())
+      << "the wait is longer than the time in bed";
 }
 
 TEST_F(HospitalScreenTest, AVideoShortensEveryHealAndThenHasToWait) {

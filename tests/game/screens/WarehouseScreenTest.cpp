@@ -22,11 +22,13 @@ class WarehouseScreenTest : public BuildingScreenTest {
 TEST_F(WarehouseScreenTest, ThreeItemsAndCoinsMakeOneThatArrivesWhenTheBoxOpens) {
   OpenWithParts(3);
   Pick("slot1");
+  EXPECT_TRUE(ShowsText("warehouse_craft_need")) << "on the grey button";
   Tap("ClickCraft");
   Tap("slot1");
   EXPECT_EQ(Held(Item::ATK, 1), 3);
 
   FillSlots();
+  EXPECT_FALSE(ShowsText("warehouse_craft_need"));
   Record().coin = 0;
   Tap("ClickCraft");
   EXPECT_TRUE(ShowsText("not_enough_coin"));
