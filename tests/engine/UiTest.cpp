@@ -252,14 +252,27 @@ TEST_F(UiTest, AControlIsCoveredByWhatIsDrawnAboveItReachesOverItsEdgeAndIsNoPar
   /badge: {position: [100, 50], size: [40, 40], Image: {solid: true}}
 /card_2: {position: [0, 0], size: [200, 100], Button: {}, Image: {solid: true}}
 /strip: {position: [0, -50], size: [400, 40], Image: {solid: true}}
-/sticker: {position: [0, 0], size: [40, 40], Image: {solid: true}}
 /ghost: {position: [0, 200], size: [300, 30], Image: {solid: true, color: "#ffffff00"}}
 /card_3: {position: [0, -200], size: [200, 100], Button: {}, Image: {solid: true}}
 /shelf: {position: [0, -252], size: [300, 4], Image: {solid: true}}
+/sticker: {position: [0, -200], size: [40, 40], Image: {solid: true}}
+/row:
+  position: [0, 400]
+  size: [220, 100]
+  Image: {solid: true}
+  /button: {size: [200, 100], Button: {}, Image: {solid: true}}
+  /icon: {size: [40, 40], Image: {solid: true}}
+/card_4: {position: [-200, -400], size: [100, 100], Button: {}, Image: {solid: true}}
+/lid: {position: [-200, -400], size: [120, 120], Image: {solid: true, raycastTarget: true}}
+/card_5: {position: [200, -400], size: [100, 100], Button: {}, Image: {solid: true}}
+/plug: {position: [200, -400], size: [96, 96], Image: {solid: true, raycastTarget: true}}
 )");
-  // Only the strip reaches over a card's edge; the badge is the card's own, the sticker lies within the card below it,
-  // the ghost shows nothing, the shelf meets the card along a hairline, and the backdrop lies under everything.
-  EXPECT_THAT(Ui::Get().CoveredControls(), ElementsAre("object/card_2 < object/strip"));
+  // The strip reaches over a card's edge, the sticker lies on a card without belonging to it, and the lid and the plug
+  // leave no part of theirs to tap. The badge is the card's own, the icon is drawn on the same row as its button, the
+  // ghost shows nothing, the shelf meets the card along a hairline, and the backdrop lies under everything.
+  EXPECT_THAT(Ui::Get().CoveredControls(),
+              testing::UnorderedElementsAre("object/card_2 < object/strip", "object/card_3 < object/sticker",
+                                            "object/card_5 < object/plug", "object/card_4 < object/lid"));
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ struct Painted {
   const SceneObject* object;
   Rect area;
   Rect hiding;  // where it shows something, or stops presses
+  bool stops = false;
 };
 
 std::vector<Painted> PaintedWidgets() {
@@ -109,25 +110,45 @@ std::vector<Painted> PaintedWidgets() {
       const Affine toScreen = view * object.ToWorld();
       const Rect area = Intersection(BoundsOf(toScreen, object.LocalRect()), around.clip);
       Rect hiding;
+      bool stopsAny = false;
       for (const Graphic* graphic : widgets.Drawn()) {
         const bool stops = graphic->raycastTarget && around.blocksRaycasts;
+        stopsAny = stopsAny || stops;
         if (!stops && !(graphic->color.a * around.alpha > 0)) continue;
         const Rect part = Intersection(BoundsOf(toScreen, stops ? object.LocalRect() : graphic->Shown()), around.clip);
         if (!IsEmpty(part)) hiding = IsEmpty(hiding) ? part : Around(hiding, part);
       }
-      painted.push_back({&object, area, hiding});
+      painted.push_back({&object, area, hiding, stopsAny});
     };
     for (const Canvas* canvas : CanvasesOf(*camera)) WalkCanvas(*canvas, *camera, collect);
   }
   return painted;
 }
 
-// Some of it, by more than a hairline, and reaching over its edge: what lies within a control is drawn on it.
-bool HidesPart(const Rect& above, const Rect& below) {
+bool Shares(const Rect& above, const Rect& below) {
   const Rect shared = Intersection(above, below);
-  if (IsEmpty(shared) || shared.width <= 1 || shared.height <= 1) return false;
+  return !IsEmpty(shared) && shared.width > 1 && shared.height > 1;
+}
+
+// Some of it, by more than a hairline, and reaching over its edge.
+bool ReachesOver(const Rect& above, const Rect& below) {
   const Rect around = Rect::Between(below.Min() - Vec2{1, 1}, below.Max() + Vec2{1, 1});
-  return Intersection(above, around) != above;
+  return Shares(above, below) && Intersection(above, around) != above;
+}
+
+const SceneObject* CommonAncestor(const SceneObject* a, const SceneObject& b) {
+  while (a && !IsPartOf(&b, *a)) a = a->Parent();
+  return a;
+}
+
+// Whether what lies wholly within a control is drawn on it as a part of the same card: it takes no presses, and the
+// smallest object that holds them both paints a backing under them, as a card, a row or a shelf does.
+bool Decorates(const Painted& above, const SceneObject& control, const std::vector<Painted>& painted) {
+  if (above.stops) return false;
+  const SceneObject* card = CommonAncestor(above.object, control);
+  const auto backing =
+      std::find_if(painted.begin(), painted.end(), [&](const Painted& candidate) { return candidate.object == card; });
+  return backing != painted.end() && !IsEmpty(backing->hiding);
 }
 
 }  // namespace
@@ -231,20 +252,40 @@ std::vector<std::string> Ui::ClippedTexts() const {
 }
 
 std::vector<std::string> Ui::CoveredControls() const {
+  const HitMap map;
   const std::vector<Painted> painted = PaintedWidgets();
   const Rect screen = Rect::Between({}, Engine::Get().ScreenSize());
   std::vector<std::string> covered;
-  for (const Reached& each : Reachable()) {
+  std::set<const SceneObject*> examined;
+  const std::vector<HitMap::Candidate> candidates = map.Candidates();
+  for (auto candidate = candidates.begin(); candidate != candidates.end(); ++candidate) {
+    const SceneObject* receiver = Receiver({candidate->object});
+    if (!receiver || !examined.insert(receiver).second) continue;
+    if (HandlersOf(*receiver, &PointerHandler::IsControl).empty()) continue;
     const auto own = std::find_if(painted.begin(), painted.end(),
-                                  [&](const Painted& candidate) { return candidate.object == each.receiver; });
+                                  [&](const Painted& candidate) { return candidate.object == receiver; });
     if (own == painted.end()) continue;
-    const Rect area = IsEmpty(own->area) ? each.area : own->area;
+    const Rect area = IsEmpty(own->area) ? candidate->area : own->area;
     // A backdrop that closes a screen when tapped lies under everything on the screen.
     if (area == screen) continue;
+    const auto foreign = [&](const Painted& candidate) { return !IsPartOf(candidate.object, *receiver); };
+
+    if (!PointThatReaches(map, receiver, area)) {
+      // Under a screen that shuts off all below it, a control is out of play rather than covered.
+      const bool shut = std::any_of(candidates.begin(), candidate, [&](const HitMap::Candidate& above) {
+        return !IsPartOf(above.object, *receiver) && above.area == screen;
+      });
+      const Hit middle = map.At({std::round(area.Center().x), std::round(area.Center().y)});
+      if (!shut && !IsEmpty(own->hiding) && middle && !IsPartOf(middle.object, *receiver)) {
+        covered.push_back(receiver->Path() + " < " + middle.object->Path());
+      }
+      continue;
+    }
     const auto above = std::find_if(std::next(own), painted.end(), [&](const Painted& candidate) {
-      return !IsPartOf(candidate.object, *each.receiver) && HidesPart(candidate.hiding, area);
+      if (!foreign(candidate) || !Shares(candidate.hiding, area)) return false;
+      return ReachesOver(candidate.hiding, area) || !Decorates(candidate, *receiver, painted);
     });
-    if (above != painted.end()) covered.push_back(each.control.path + " < " + above->object->Path());
+    if (above != painted.end()) covered.push_back(receiver->Path() + " < " + above->object->Path());
   }
   return covered;
 }

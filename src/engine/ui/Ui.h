@@ -40,7 +40,12 @@ class Ui : public Current<Ui> {
   // "path: text" of each visible text that overflows.
   std::vector<std::string> ClippedTexts() const;
   // "path < path" of each control on a canvas and the first widget that is drawn above it, is no part of it, and hides
-  // some of it. The world scrolls under the interface, so its objects are not asked after.
+  // some of it: by reaching over its edge, or by lying within it without being one of its decorations. A decoration
+  // takes no presses and belongs to the same card: the smallest object that holds both paints a backing under them, as
+  // a card, a row or a shelf does, where the bare canvas or another screen does not. A control that no tap reaches at
+  // all is listed with what its middle lies under, unless something that stops presses over the whole screen lies
+  // above it, as the backdrop of a screen does. The world scrolls under the interface, so its objects are not asked
+  // after.
   std::vector<std::string> CoveredControls() const;
 
   Roster<Canvas> canvases;

@@ -32,9 +32,9 @@ COMPONENT(GameUIManager, Component) {
   HANDLERS(ClickTitle);
 
   SETTINGS(joystick, townButton, battleButton, exploreButton, shopButton, battleButtonObj, exploreButtonObj,
-           questButtonObj, questNewObj, dailyCheckNewObj, townStateRightObj, battleGaugeObj, playerGaugeImage,
-           enemyGaugeImage, exploreCheckPointObj, exploreCheckPointText, exploreRemainTime, exploreRemainCaption,
-           exploreStarObjs, zombieCreateList, salePackageList);
+           questButtonObj, questNewObj, dailyCheckNewObj, townStateRightObj, battleGaugeObj, optionButtonObj,
+           playerGaugeImage, enemyGaugeImage, exploreCheckPointObj, exploreCheckPointText, exploreRemainTime,
+           exploreRemainCaption, exploreStarObjs, zombieCreateList, salePackageList);
   HANDLERS(ClickBattle, ClickDeploy, ClickTown, ClickExplore, ClickOption, ClickShopButton, ClickQuest, ClickDailyCheck,
            ClickLeaderboards, ClickAchievements, ClickShare);
 

@@ -154,6 +154,7 @@ class GameUIManager : public Component {
   Ref<SceneObject> dailyCheckNewObj;
   Ref<SceneObject> townStateRightObj;
   Ref<SceneObject> battleGaugeObj;
+  Ref<SceneObject> optionButtonObj;  // gives way to the pause button that the battle's gauges bring
   Ref<Image> playerGaugeImage;
   Ref<Image> enemyGaugeImage;
   Ref<SceneObject> exploreCheckPointObj;

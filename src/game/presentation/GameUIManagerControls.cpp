@@ -160,6 +160,7 @@ void GameUIManager::LeaveTrip() {
 void GameUIManager::ClearBattlefield() {
   StopIntro();
   for (const auto& object : {resultObj, exploreResultObj, battleGaugeObj}) object->SetActive(false);
+  optionButtonObj->SetActive(true);
   zombieCreateList->SetActive(false);
   BattleManager::Instance().zombieManager->Init();
 }

@@ -201,6 +201,7 @@ void GameUIManager::FinishBattleIntro() {
     ShowUI(RIGHT, true);
   }
   battleGaugeObj->SetActive(true);
+  optionButtonObj->SetActive(false);
   isPauseReady = !IsPauseOpen();
 
   if (TutorialManager& tutorial = TutorialManager::Instance(); tutorial.isTutorial) {

@@ -51,6 +51,7 @@ void GameUIManager::ShowResult(bool clear) {
   ShowStageSelectList();
   ShowCollected(*rewardItemList);
   battleGaugeObj->SetActive(false);
+  optionButtonObj->SetActive(true);
 }
 
 void GameUIManager::ShowExploreResult(bool clear) {
