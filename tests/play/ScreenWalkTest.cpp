@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <regex>
 #include <set>
 
 #include "game/battle/BattleFixture.h"
+#include "game/explore/ExploreManager.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/town/BuildingManager.h"
@@ -66,12 +69,67 @@ class ScreenWalk : public BattleFixture, public testing::WithParamInterface<Shap
     }
   }
 
+  using Opener = std::function<void()>;
+
+  // Opens a screen from the town, then taps the controls along the way; false where one of them is gone.
+  bool Reach(const Opener& open, const std::vector<std::string>& taps) {
+    GoHome();
+    open();
+    game->Wait(0.7);
+    for (const std::string& path : taps) {
+      if (!game->CanTap(path)) return false;
+      game->Tap(game->Locate(path));
+      game->Wait(0.7);
+    }
+    return true;
+  }
+
+  // Looks at what each control of the screen opens, and on from there, as deep as asked. Of a list it taps the first
+  // row alone, and it leaves out what would take the walk away from the town.
+  void LookBeyond(const Opener& open, std::vector<std::string> taps, const std::string& where, int depth) {
+    static const std::set<std::string> kAway = {"Close",     "ClickBattle", "ClickExplore",  "ClickAutoExplore",
+                                                "ClickTown", "ClickTab",    "ClickDailyTab", "ClickQuestTab",
+                                                "ClickYes",  "ClickNo",     "ClickLocaleEN", "ClickLocaleKR"};
+    static const std::regex kLaterRow{".*_[1-9][0-9]*(/.*)?$"};
+    if (depth == 0) return;
+    std::vector<std::string> paths;
+    for (const Driver::Control& control : InterfaceControls()) {
+      // A quest's way to its work leads out of the town's view.
+      if (kAway.contains(control.handler) || std::regex_match(control.path, kLaterRow)) continue;
+      if (control.path.ends_with("/go")) continue;
+      if (seen.contains(control.path)) continue;
+      paths.push_back(control.path);
+    }
+    for (const std::string& path : paths) seen.insert(path);
+    for (const std::string& path : paths) {
+      taps.push_back(path);
+      if (Reach(open, taps)) {
+        const std::string here = where + " > " + path;
+        Look(here);
+        LookAtTabs(here);
+        LookBeyond(open, taps, here, depth - 1);
+      }
+      taps.pop_back();
+    }
+  }
+
+  static constexpr const char* kAnswers[] = {"message/frame/footer/choice/no", "message/frame/footer/ok"};
+
+  // Controls already walked from, so that each screen is opened from the first way to it alone.
+  std::set<std::string> seen;
+
   // Also from the sheets of the outside services, which lie over everything.
   void GoHome() {
     PopupManager::Instance().CloseAll();
     Hud().ResetCurrentIndicators();
     game->Wait(0.7);
-    for (int tries = 0; tries < 3 && !game->CanTap("ClickQuest"); ++tries) game->Back(), game->Wait(0.7);
+    if (game->CanTap("ClickTown")) game->Tap("ClickTown"), game->Wait(1.5);
+    for (int tries = 0; tries < 4 && !game->CanTap("ClickQuest"); ++tries) {
+      // A message box answers no to the back key.
+      const auto answer = std::ranges::find_if(kAnswers, [&](const char* name) { return game->CanTap(name); });
+      answer != std::end(kAnswers) ? game->Tap(game->Locate(*answer)) : game->Back();
+      game->Wait(0.7);
+    }
   }
 };
 
@@ -83,31 +141,30 @@ TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
   Record().buildingDatas.at(static_cast<int>(Building::Type::HQ))->finishTime = Util::CurrentTime() + 3600;
   BuildingManager::Instance().SetData(*Rules().gameData, Record());
   Look("town with an offer");
-  // The battle and the line have a walk of their own.
-  const std::set<std::string> elsewhere = {"ClickBattle"};
+  // The town's own controls are no screen to walk on from.
+  std::set<std::string> town;
+  for (const Driver::Control& control : InterfaceControls()) town.insert(control.path);
   for (const Driver::Control& control : InterfaceControls()) {
-    if (elsewhere.contains(control.handler)) continue;
-    game->Tap(control.point);
+    // The battle, the line and the buildings' bubbles have a walk of their own.
+    if (control.handler == "ClickBattle" || control.path == "Canvas/building") continue;
+    seen = town;
+    const Opener open = [&] { game->Tap(control.point); };
+    Reach(open, {});
     Look(control.path);
     LookAtTabs(control.path);
-    GoHome();
+    LookBeyond(open, {}, control.path, 2);
   }
 
   for (const auto& [type, building] : BuildingManager::Instance().buildingDatas) {
     if (!building->obj) continue;
     const std::string name = BuildingManager::Instance().GetName(type);
-    const std::vector<Driver::Control> before = InterfaceControls();
-    game->Tap(game->PointOf(building->obj->Position()));
+    const Opener open = [&] { game->Tap(game->PointOf(building->obj->Position())); };
+    seen = town;
+    Reach(open, {});
     Look(name);
-    for (const Driver::Control& control : InterfaceControls()) {
-      if (std::ranges::count(before, control.path, &Driver::Control::path)) continue;
-      game->Tap(control.point);
-      Look(name + " > " + control.path);
-      LookAtTabs(name + " > " + control.path);
-      break;
-    }
-    GoHome();
+    LookBeyond(open, {}, name, 3);
   }
+  GoHome();
 
   // Each building's menu, among the bubbles of buildings whose work is done.
   for (const auto& [type, building] : BuildingManager::Instance().buildingDatas) {
@@ -134,6 +191,9 @@ TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
   }
   StartQuietWave();
   Look("wave");
+  Tap("gauges/pause");
+  Look("wave paused");
+  Tap("pause/frame/footer/resume");
   Battle().ClearWave();
   LookAtResult("won");
   Tap("onward/town");
@@ -143,11 +203,24 @@ TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
   LookAtResult("lost");
   Tap("onward/town");
 
-  // A trip, as it is played.
-  TripPilot(*game).SetOut(1, {101, 102});
+  // A trip, from the party's picking to its result.
+  GoHome();
+  Tap("town_controls/explore");
+  Tap("free/list/view/rows/SurvivorCard_0");
+  Look("party picked");
+  Tap("explore/frame/footer/start");
+  ASSERT_TRUE(game->WaitUntil([] {
+    return ExploreManager::HasInstance() && ExploreManager::Instance().GetState() == ExploreManager::State::RUNNING;
+  }));
   Look("trip");
-  TripPilot(*game).Play(8);
+  Tap("trip_state/pause");
+  Look("trip paused");
+  Tap("pause/frame/footer/resume");
+  TripPilot pilot(*game);
+  pilot.Play(8);
   Look("trip under way");
+  pilot.Play();
+  LookAtResult("trip's result");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenWalk,
