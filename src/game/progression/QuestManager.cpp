@@ -101,7 +101,7 @@ Building::Type BuildingOf(const Quest::ModelData& quest) {
 
 }  // namespace
 
-COMPONENT(QuestManager, Component) { SETTINGS(iconSprites, alert, alertOverScreen, indicatorDuration); }
+COMPONENT(QuestManager, Component) { SETTINGS(iconSprites, alert, indicatorDuration); }
 
 // ---- Progress
 
@@ -169,11 +169,14 @@ void QuestManager::Alert() {
   if (TutorialManager::Instance().isTutorial) return;
   if (alertQuests.empty()) return alert->SetActive(false);
 
+  if (PopupManager::Instance().HasStayingPopup()) {
+    if (!waitingForTown.IsRunning()) waitingForTown = Start(AlertOnceScreensClose());
+    return;
+  }
+
   const auto quest = alertQuests.front();
   alertQuests.RemoveAt(0);
   quest->currentData->alerted = true;
-  if (!alertInTown) alertInTown = alert->Object().LocalPosition();
-  alert->Object().SetLocalPosition(PopupManager::Instance().HasPopup() ? alertOverScreen : *alertInTown);
   alert->SetData(TextManager::Format("quest_complete_alert", GetQuestTitle(*quest)), Bind(this, &QuestManager::Alert));
 }
 
@@ -260,6 +263,11 @@ void QuestManager::PointAt(SceneObject& building) {
   arrow->Object().SetSiblingIndex(PopupManager::Instance().uiTransform->SiblingIndex());
   arrow->SetActive(true);
   Start(CloseIndicator(arrow, &building));
+}
+
+Routine QuestManager::AlertOnceScreensClose() {
+  while (PopupManager::Instance().HasStayingPopup()) co_await EndOfFrame();
+  Alert();
 }
 
 Routine QuestManager::CloseIndicator(Ref<Indicator> indicator, Ref<SceneObject> cameraTarget) {

@@ -22,7 +22,6 @@ class QuestManager : public Singleton<QuestManager> {
 
   List<const Sprite*> iconSprites;  // by type
   Ref<MessageTooltip> alert;
-  Vec2 alertOverScreen;  // where the alert stands while a screen is open: on its title, clear of its controls
   float indicatorDuration = 3;
 
   Chains questDatas;
@@ -35,7 +34,8 @@ class QuestManager : public Singleton<QuestManager> {
   void CheckDailyQuest(Quest::Type type, int targetId, int step);
   // Recomputes the main quests from the record.
   void UpdateQuest();
-  // Announces the next complete quest, unless the tutorial runs.
+  // Announces the next complete quest, unless the tutorial runs. While a screen is open it waits for the town to show:
+  // over a screen it would hide the screen's title or a control, and under its dim it could not be read.
   void Alert();
 
   Quests GetQuestList() const;
@@ -55,9 +55,10 @@ class QuestManager : public Singleton<QuestManager> {
   bool GoTo(const Quest::ModelData& quest);
   void PointAt(SceneObject& building);
   Routine CloseIndicator(Ref<Indicator> indicator, Ref<SceneObject> cameraTarget);
+  Routine AlertOnceScreensClose();
 
   Quests alertQuests;
-  std::optional<Vec2> alertInTown;
+  RoutineHandle waitingForTown;
 };
 
 }  // namespace vosk

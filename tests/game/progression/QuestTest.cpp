@@ -88,23 +88,29 @@ TEST_F(QuestTest, AChainCountsAsAWholeButOffersAndAnnouncesOneQuestAtATime) {
   EXPECT_TRUE(Saved()->questDatas.at(second->id)->rewarded);
   const Working third = Offered(BUILDING, 1);
   EXPECT_EQ(third->modelData->totalStep, 3);
-  EXPECT_TRUE(third->IsClaimable() && third->currentData->alerted);
+  EXPECT_TRUE(third->IsClaimable());
+  for (int back = 0; back < 3 && !game->State()["popups"].empty(); ++back) {
+    game->Back();
+    game->Wait(0.5);
+  }
+  EXPECT_TRUE(third->currentData->alerted) << "once the quests are closed";
 
   for (const Working& quest : Quests().questDatas.at(BUILDING).at(1)) quest->currentData->rewarded = true;
   EXPECT_EQ(Offered(BUILDING, 1), nullptr);
 }
 
-TEST_F(QuestTest, AnAnnouncementIsDrawnOverAnOpenScreen) {
+TEST_F(QuestTest, AnAnnouncementWaitsForTheOpenScreenToClose) {
   EnterTownWith(TownAt(1));
   Tap("ClickShopButton");
   Quests().CheckQuest(BUILDING, 1, 3);
   game->Wait(0.5);
-  const std::string title = Quests().GetQuestTitle(*Offered(BUILDING, 1));
-  const std::vector<std::string> texts = game->Texts();  // in the order of drawing
-  const auto announcement =
-      std::ranges::find_if(texts, [&](const auto& text) { return text.find(title) != text.npos; });
-  ASSERT_NE(announcement, texts.end());
-  EXPECT_EQ(announcement, texts.end() - 1) << "under the shop, after " << texts.back();
+  const Working quest = Offered(BUILDING, 1);
+  EXPECT_FALSE(Announces(quest)) << "neither under the shop's dim nor over its title";
+  EXPECT_FALSE(quest->currentData->alerted);
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_TRUE(Announces(quest));
+  EXPECT_TRUE(quest->currentData->alerted);
   EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
 }
 
