@@ -41,7 +41,7 @@ TEST_F(DailyCheckTest, TheNextRungIsClaimedOnceADay) {
   EXPECT_EQ(Record().coin, coin + CoinsOf(2));
 }
 
-TEST_F(DailyCheckTest, OpensByItselfOnceADayAndOverNothing) {
+TEST_F(DailyCheckTest, OpensByItselfAtEachSetUpOfTheTownUntilTodaysRungIsClaimed) {
   const auto comeBack = [&] {
     game->Pause();
     game->Resume();
@@ -50,18 +50,23 @@ TEST_F(DailyCheckTest, OpensByItselfOnceADayAndOverNothing) {
   Launch();
   game->TapWhenReady("ClickTitle");
   ASSERT_TRUE(game->WaitUntil([&] { return Popups() == Names{"daily_check"}; }));
+  comeBack();
+  EXPECT_EQ(Popups(), Names{"daily_check"}) << "not a second time over itself";
   ClosePopups();
   comeBack();
-  EXPECT_EQ(Popups(), Names{}) << "it has been offered today";
+  EXPECT_EQ(Popups(), Names{"daily_check"}) << "again the same day";
 
-  game->Skip(DateTime::kDay);
+  ClosePopups();
   BuildingManager::Instance().GetData(Building::Type::HQ)->obj->OpenPopup();
-  const Names building = Popups();
+  Names expected = Popups();
+  expected.insert(expected.begin(), "daily_check");
   comeBack();
-  EXPECT_EQ(Popups(), building) << "not over a building's screen";
+  EXPECT_EQ(Popups(), expected) << "over a building's screen too";
+
+  Tap("day_0");
   ClosePopups();
   comeBack();
-  EXPECT_EQ(Popups(), Names{"daily_check"}) << "a new day";
+  EXPECT_EQ(Popups(), Names{}) << "claimed today";
 }
 
 TEST_F(DailyCheckTest, AnyRowClaimsTheNextRungWhichThenShowsItselfClaimed) {
