@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/presentation/RewardItem.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
@@ -78,18 +79,16 @@ TEST_F(DailyCheckTest, AnyRowClaimsTheNextRungWhichThenShowsItselfClaimed) {
   EXPECT_TRUE(Has(0, "claimed") && !Has(0, "next") && !Has(0, "working"));
 }
 
-TEST_F(DailyCheckTest, ARungsOneRewardBesideTheCoinsIsShownAsItself) {
+TEST_F(DailyCheckTest, ARungShowsItsCoinsAndABoxOfEverythingElse) {
   OpenAfter(0);
   for (const DailyReward& rung : Rules().dailyCheckRewards) {
-    const auto shown = SceneObject::Find(Util::Format("days/day_{0}/rewards", rung.day - 1))
-                           ->GetComponent<RewardItemList>()
-                           ->GetList();
-    ASSERT_EQ(shown.Count(), 2);
-    const RewardItemData& reward = rung.rewards.back();
-    const RewardItemData& drawn = shown.back()->GetData();
-    EXPECT_EQ(std::tie(drawn.type, drawn.id, drawn.level, drawn.amount),
-              std::tie(reward.type, reward.id, reward.level, reward.amount))
-        << "day " << rung.day;
+    SCOPED_TRACE(rung.day);
+    const auto shown =
+        SceneObject::Find(Util::Format("days/day_{0}/rewards", rung.day - 1))->GetComponentsInChildren<RewardItem>();
+    const auto coins = std::ranges::count(rung.rewards, RewardType::COIN, &RewardItemData::type);
+    ASSERT_EQ(shown.Count(), coins + 1);
+    EXPECT_TRUE(shown.back()->boxObj->ActiveSelf());
+    EXPECT_EQ(shown.back()->amountText->text, std::to_string(rung.rewards.Count() - coins));
   }
 }
 
