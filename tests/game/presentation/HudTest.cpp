@@ -249,7 +249,7 @@ TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotalAndNoneOfNothing) 
   for (int coin = 0; coin < 7; ++coin) Hud().ChargeCoin();
   Hud().ShowExploreResult(true);
   EXPECT_EQ(cards(), (Names{"367", "3", "1"}));
-  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 3) << "the analytics count the lines shown";
+  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 9) << "the analytics count the rows, not the cards";
 
   Hud().exploreResultObj->SetActive(false);
   Hud().ExploreStart();
