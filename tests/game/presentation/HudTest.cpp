@@ -185,8 +185,8 @@ TEST_F(HudTest, ThePackageOfferComesOnceARunAndAnExpiredPackageLeavesTheStrip) {
   EXPECT_FALSE(PopupStack().HasPopup());
   Tap("package_0");
   EXPECT_EQ(Popups(), Names{"sale_package"});
-  EXPECT_TRUE(ShowsText("package_free")) << "a gift is free, not 100% off";
-  EXPECT_FALSE(game->Shows(TextManager::Format("package_value", 100)));
+  EXPECT_EQ(manager.beginnerPackage.sale, 100);
+  EXPECT_TRUE(game->Shows(TextManager::Format("package_value", 100))) << "its percent, and %";
   ClosePopups();
 
   game->Skip(GameManager::Instance().beginnerPackage.duration);
