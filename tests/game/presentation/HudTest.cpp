@@ -185,7 +185,7 @@ TEST_F(HudTest, ThePackageOfferComesOnceARunAndAnExpiredPackageLeavesTheStrip) {
   EXPECT_FALSE(PopupStack().HasPopup());
   Tap("package_0");
   EXPECT_EQ(Popups(), Names{"sale_package"});
-  EXPECT_EQ(manager.beginnerPackage.sale, 100);
+  EXPECT_EQ(GameManager::Instance().beginnerPackage.sale, 100);
   EXPECT_TRUE(game->Shows(TextManager::Format("package_value", 100))) << "its percent, and %";
   ClosePopups();
 
