@@ -78,6 +78,8 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   expectRefusal(here + " --set NOCONNECT=false --set timeUrl=example.com", "timeUrl");
   expectRefusal(here + " --set NOCONNECT=false --set 'timeUrl=https:// example.com'", "timeUrl");
   expectRefusal(here + " --set NOCONNECT=false --set timeUrl=https://", "timeUrl");
+  EXPECT_EQ(Drive(here + " --set NOCONNECT=false --set TESTMODE=true --set timeUrl=example.com").first, 0)
+      << "a test build keeps to the device's clock";
   StartEngine();
   expectRefusal(here, "already running");
 }

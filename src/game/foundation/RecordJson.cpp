@@ -15,7 +15,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Far beyond any real record. They keep a hostile text from exhausting the stack, or the player's patience.
+// Far beyond any real record. They keep a hostile text from exhausting the stack, or the player's patience. The
+// depth counts every object and array open at once, the outermost among them.
 constexpr int kMaxDepth = 32;
 constexpr int kMaxEntries = 5000;
 
@@ -248,7 +249,7 @@ class Builder {
     return false;
   }
   bool Open(Json empty) {
-    if (open.size() > kMaxDepth) return Fail("nested too deeply");
+    if (open.size() >= kMaxDepth) return Fail("nested too deeply");
     Json* const added = Add(std::move(empty));
     if (added) open.push_back({added, {}});
     return added;
@@ -269,6 +270,10 @@ class Builder {
     auto& members = into.json->get_ref<Json::object_t&>();
     const auto [place, isNew] = into.places.try_emplace(member, members.size());
     if (!isNew) return &((members.begin() + static_cast<std::ptrdiff_t>(place->second))->second = std::move(value));
+    // The library's ordered map is a vector of pairs whose own insert first searches every member for the name,
+    // which `places` has just done; so the new member goes straight onto the vector beneath. This holds only while
+    // the map keeps its members in that vector and nothing else: should a version of the library index them, or
+    // keep them otherwise, this line must go back to `members.emplace`.
     return &static_cast<Json::object_t::Container&>(members).emplace_back(std::move(member), std::move(value)).second;
   }
 

@@ -172,8 +172,8 @@ void Util::CheckSettings() {
   const bool asksTheTime = !content.Setting("NOCONNECT").Bool() && !content.Setting("TESTMODE").Bool();
   const Node& timeUrl = content.Setting("timeUrl");
   if (asksTheTime && !IsWebAddress(timeUrl.Text())) {
-    timeUrl.Fail(
-        fmt::format("timeUrl must be an http or https address while NOCONNECT is false, not \"{}\"", timeUrl.Text()));
+    timeUrl.Fail(fmt::format(
+        "timeUrl must be an http or https address while NOCONNECT and TESTMODE are false, not \"{}\"", timeUrl.Text()));
   }
 }
 

@@ -221,7 +221,7 @@ class GameUIManager : public Component {
   void ReturnGetCoin();
   // Adds a row to what this battle or trip has brought.
   void GetRewardItems(RewardType type, int id, int level, int amount);
-  // The lines of the result: one for each kind of find, and always the coins'.
+  // The rows added, the coin line among them, however the cards merge them: the end-of-trip event counts these.
   int GetBattleRewardItemCount() const;
 
  private:

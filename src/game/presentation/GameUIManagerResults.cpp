@@ -86,8 +86,7 @@ void GameUIManager::GetRewardItems(RewardType type, int id, int level, int amoun
   battleRewardItems.push_back({type, id, level, amount});
 }
 
-// The coin line counts even when it shows nothing, so a failed trip reports its one line.
-int GameUIManager::GetBattleRewardItemCount() const { return RewardKinds(battleRewardItems).Count(); }
+int GameUIManager::GetBattleRewardItemCount() const { return battleRewardItems.Count(); }
 
 void GameUIManager::ClickRepair() {
   GameManager& game = GameManager::Instance();

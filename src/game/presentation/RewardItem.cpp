@@ -50,9 +50,7 @@ void RewardItem::SetData(const Data& reward) {
   rewardImage->SetNativeSize();
   if (!saleText) return;
   if (const auto package = GetComponentInParent<PopupPackage>()) {
-    // What costs nothing is free, not "100% off".
-    const int sale = package->GetData().sale;
-    saleText->text = sale >= 100 ? TextManager::Get("package_free") : TextManager::Format("package_value", sale);
+    saleText->text = TextManager::Format("package_value", package->GetData().sale);
   }
 }
 

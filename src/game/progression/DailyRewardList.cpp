@@ -9,20 +9,15 @@
 namespace vosk {
 namespace {
 
-// The coins as they are, and everything else as one box; a box of one would hide what it holds, so that one is shown
-// as itself.
+// The coins as they are, and everything else as one box, which is there even when it holds nothing.
 List<RewardItemData> Preview(const DailyReward& rung, bool isNext) {
   List<RewardItemData> shown;
-  List<RewardItemData> others;
   for (RewardItemData reward : rung.rewards) {
+    if (reward.type != RewardType::COIN) continue;
     reward.active = isNext;
-    (reward.type == RewardType::COIN ? shown : others).push_back(reward);
+    shown.push_back(reward);
   }
-  if (others.Count() == 1) {
-    shown.push_back(others.front());
-  } else {
-    shown.push_back({.type = RewardType::BOX, .amount = others.Count()});
-  }
+  shown.push_back({.type = RewardType::BOX, .amount = rung.rewards.Count() - shown.Count()});
   return shown;
 }
 

@@ -30,7 +30,7 @@ void QuestListItem::SetData(const std::shared_ptr<Quest::Data>& quest) {
   iconImage->sprite = quests.GetIconSprite(quest->modelData->type);
   progressImage->fillAmount = quest->Progress();
   progressText->text = Util::Format("{0}/{1}", saved.step, quest->modelData->totalStep);
-  newObj->SetActive(quest->IsClaimable());
+  newObj->SetActive(quest->IsClaimable() && !saved.check);
   doQuestButtonObj->SetActive(!saved.complete && !saved.rewarded);
   doRewardButtonObj->SetActive(quest->IsClaimable());
   rewardedObj->SetActive(saved.rewarded);
@@ -53,6 +53,7 @@ void PopupQuest::UpdatePopup() {
   questNew->SetActive(manager.isQuestNew());
   list->UpdateList(quests);
   list->SetEvent(Bind(this, &PopupQuest::ClickItem));
+  // The marks drawn above are still this showing's; they are gone at the next.
   for (const auto& quest : quests) {
     if (quest->IsClaimable()) quest->currentData->check = true;
   }

@@ -74,9 +74,10 @@ std::optional<int> CountInRecord(const Quest::ModelData& quest) {
   }
 }
 
-// A reward that waits keeps its "!", seen or not: a claim redraws the list, and must not wipe the marks of the rest.
-bool HasClaimable(const Quests& quests) {
-  return std::ranges::any_of(quests, [](const auto& quest) { return quest->IsClaimable(); });
+// A quest that waits to be claimed is new until the quest screen has shown it once.
+bool HasUnseen(const Quests& quests) {
+  return std::ranges::any_of(quests,
+                             [](const auto& quest) { return quest->IsClaimable() && !quest->currentData->check; });
 }
 
 Building::Type ProducerOf(Resource::Type resource) {
@@ -159,7 +160,7 @@ void QuestManager::CheckAlert() {
   alertQuests = GetQuestList();
   std::ranges::move(GetDailyQuestList(), std::back_inserter(alertQuests));
   alertQuests.RemoveIf([](const auto& quest) { return !quest->IsClaimable(); });
-  Hud().QuestNew(HasClaimable(alertQuests));
+  Hud().QuestNew(HasUnseen(alertQuests));
   alertQuests.RemoveIf([](const auto& quest) { return quest->currentData->alerted; });
   if (!alertQuests.empty()) Alert();
 }
@@ -195,9 +196,9 @@ Quests QuestManager::GetQuestList() const {
 
 Quests QuestManager::GetDailyQuestList() const { return All(dailyQuestDatas); }
 
-bool QuestManager::isQuestNew() const { return HasClaimable(GetQuestList()); }
+bool QuestManager::isQuestNew() const { return HasUnseen(GetQuestList()); }
 
-bool QuestManager::isDailyNew() const { return HasClaimable(GetDailyQuestList()); }
+bool QuestManager::isDailyNew() const { return HasUnseen(GetDailyQuestList()); }
 
 std::string QuestManager::GetQuestTitle(const Quest::Data& data) const {
   const Quest::ModelData& quest = *data.modelData;

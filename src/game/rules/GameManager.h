@@ -504,9 +504,6 @@ class GameManager : public Singleton<GameManager> {
   DateTime currentDateTime;
   double setTime = 0;  // when `currentDateTime` arrived, in real time since the start
   bool isGetNetworkTime = false;
-  // The day on which the check-in last opened of its own accord, and for which record: a new one is offered it anew.
-  std::string checkInOfferedDay;
-  std::weak_ptr<const PlayerData> checkInOfferedTo;
   double currentPlayTime = 0;
   int heldSaves = 0;  // by `SaveOnce`, which may be nested
 

@@ -136,11 +136,12 @@ void GameManager::SendingBugReport() const {
   Device& device = *Platform::Get().device;
   const std::string errors = Preferences::Get().GetString(PrefsKey::ERROR_LOG);
   Util::Debug("SendingBugReport   \n", errors);
-  const std::string subject = TextManager::Get("bug_report_subject");
+  // The support inbox sorts reports by their subject and first line, so these stay as they are in every language.
+  const std::string subject = "버그 리포트 / 기타 문의사항";
   const std::string body = fmt::format(
-      "{}\n\n\n\n________Device Model : {}\n\nDevice OS : {}\n\nErrorLog : {}\n\nPlayerData : {}\n\n________",
-      TextManager::Get("bug_report_body"), device.Model(), device.SystemVersion(), errors,
-      playerData ? ToJson(*playerData) : "null");
+      "이 곳에 내용을 작성해주세요.\n\n\n\n________Device Model : {}\n\nDevice OS : {}\n\nErrorLog : {}\n\n"
+      "PlayerData : {}\n\n________",
+      device.Model(), device.SystemVersion(), errors, playerData ? ToJson(*playerData) : "null");
   // A desktop may say that it opened the link when nothing could take it, and the report would vanish
   // without a word: so it goes to the clipboard too, and the player is told where to send it.
   const bool copied = device.CopyText(fmt::format("{}\n{}\n\n{}", supportMail, subject, body));

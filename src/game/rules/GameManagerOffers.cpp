@@ -171,13 +171,8 @@ void GameManager::CheckDailyCheck() {
   if (TutorialManager::Instance().isTutorial) return;
   UpdateDailyCheckCount();
   if (IsRewardDailyCheck()) return gameUIManager->UpdatePackagePopup();
+  // At each set-up of the town while today's rung waits, but never a second time over itself.
   if (IsOpen(kCheckInPopup)) return PopupManager::Instance().UpdateAllPopup();
-  // Of its own accord once a day, and over nothing but a screen on its way out; its button opens it at any time.
-  const std::string today = Util::GetToday();
-  const bool offered = checkInOfferedDay == today && checkInOfferedTo.lock() == playerData;
-  if (offered || PopupManager::Instance().HasStayingPopup()) return;
-  checkInOfferedDay = today;
-  checkInOfferedTo = playerData;
   PopupManager::Instance().Open(kCheckInPopup);
 }
 

@@ -34,7 +34,7 @@ void CharacterBedListItem::SetData(const CharacterBedData& bed) {
   } else if (patient) {
     countdown = Start(Heal(std::max(buildings.GetHealRemainTime(*patient, bed.startTime), 0)));
   } else {
-    remainText->text = TextManager::Get("hospital_bed_empty");
+    remainText->text = TextManager::Get("character_state_wait");
     foodText->text = std::to_string(bed.food);
   }
 }

@@ -91,8 +91,10 @@ void PopupOption::ClickPush() {
   UpdatePopup();
 }
 
-// The chooser lies over the options, so that its Cancel comes back to them, as the sign-in's does.
-void PopupOption::ClickSave() { GPManager::Instance().ShowSaveGame(); }
+void PopupOption::ClickSave() {
+  Close();
+  GPManager::Instance().ShowSaveGame();
+}
 
 void PopupOption::ClickCredits() { PopupManager::Instance().Open("credits"); }
 

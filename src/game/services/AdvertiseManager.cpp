@@ -51,11 +51,9 @@ void AdvertiseManager::ShowRewardVideo(AdvertiseCompleteCallback caller) {
   if (Util::IsDebug()) Util::Debug("ShowRewardVideo   ", videos.IsReady(rewardPlacementId));
   if (!GameManager::Instance().TESTMODE && videos.IsReady(rewardPlacementId)) {
     callback = std::move(caller);
-    ++requests;
     videos.Show(rewardPlacementId, Bind(this, &AdvertiseManager::HandleShowResult));
   } else if (rewardedAd && rewardedAd->IsLoaded()) {
     callback = std::move(caller);
-    ++requests;
     rewardedAd->Show();
   } else {
     PopupManager::Instance().MessageDialogue(TextManager::Get("no_advertise"));
@@ -128,19 +126,10 @@ void AdvertiseManager::HandleRewardedAdFailedToShow(std::string error) {
   RequestAd();
 }
 
-// The caller stays pending, since a client may report the reward after the closing.
+// The caller stays pending, however long after: a client may report the reward after the closing.
 void AdvertiseManager::HandleRewardedAdClosed() {
   Log::Plain("HandleRewardedAdClosed event received");
   RequestAd();
-  if (callback) Start(AnswerUnrewarded(requests));
-}
-
-// An ad closed without its reward was skipped, and the player must hear why nothing came.
-Routine AdvertiseManager::AnswerUnrewarded(int request) {
-  co_await RealSeconds(kLateReward);
-  if (request != requests || !callback) co_return;
-  Answer(false);
-  PopupManager::Instance().MessageDialogue(TextManager::Get("fail_advertise"));
 }
 
 void AdvertiseManager::HandleUserEarnedReward(int amount, std::string type) {

@@ -36,8 +36,6 @@ class AdvertiseManager : public Singleton<AdvertiseManager> {
 
   static constexpr float kFirstRetry = 2;
   static constexpr float kLongestRetry = 300;
-  // A network may tell of the reward a little after the ad has closed.
-  static constexpr float kLateReward = 1;
 
   void OnCreate() override;
   void OnStart() override;
@@ -58,11 +56,9 @@ class AdvertiseManager : public Singleton<AdvertiseManager> {
 
   void RequestAd();
   Routine RetryLoad(float delay);
-  Routine AnswerUnrewarded(int request);
   void Answer(bool earned);
 
   AdvertiseCompleteCallback callback;
-  int requests = 0;  // that found an ad, so that a late answer goes to its own
   std::shared_ptr<Inbox> inbox;
   std::unique_ptr<RewardedAd> rewardedAd;  // null until the client is ready
   bool isLoading = false;                  // also while a retry waits

@@ -78,11 +78,7 @@ void GPManager::ShowSaveGame() {
 }
 
 void GPManager::HandleChoice(const ServiceStatus& status, const SnapshotChoice& choice) {
-  PopupManager& popups = PopupManager::Instance();
-  popups.CloseLoading();
-  // The chooser came up over the options, which a cancel returns to. A copy made or restored leaves them, so that
-  // the cover shows the town and the town takes the restored record.
-  if (status.Ok() && (choice.createNew || choice.picked)) popups.CloseAll();
+  PopupManager::Instance().CloseLoading();
   if (!status.Ok()) {
     Util::Debug("Snapshots UI Failed: ", status.message);
   } else if (choice.createNew) {

@@ -109,6 +109,16 @@ TEST(RecordJson, FillsInANewRecord) {
   EXPECT_EQ(record->buildingDatas.at(2)->state, Building::State::PRODUCING);
 }
 
+TEST(RecordJson, ReadsThirtyTwoLevelsOfNestingAndNoMore) {
+  // The record itself is the first level.
+  const auto nested = [](int levels) {
+    return R"({"coin":7,"stray":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  ASSERT_NE(ReadPlayerData(nested(32)), nullptr);
+  EXPECT_EQ(ReadPlayerData(nested(32))->coin, 7);
+  EXPECT_EQ(ReadPlayerData(nested(33)), nullptr);
+}
+
 TEST_F(SaveTest, OpensslReadsAndWritesTheSave) {
   Launch();
   const TimeStamp start = Util::CurrentTime();

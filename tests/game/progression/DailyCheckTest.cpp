@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/presentation/RewardItem.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
@@ -41,7 +42,7 @@ TEST_F(DailyCheckTest, TheNextRungIsClaimedOnceADay) {
   EXPECT_EQ(Record().coin, coin + CoinsOf(2));
 }
 
-TEST_F(DailyCheckTest, OpensByItselfOnceADayAndOverNothing) {
+TEST_F(DailyCheckTest, OpensByItselfAtEachSetUpOfTheTownUntilTodaysRungIsClaimed) {
   const auto comeBack = [&] {
     game->Pause();
     game->Resume();
@@ -50,18 +51,23 @@ TEST_F(DailyCheckTest, OpensByItselfOnceADayAndOverNothing) {
   Launch();
   game->TapWhenReady("ClickTitle");
   ASSERT_TRUE(game->WaitUntil([&] { return Popups() == Names{"daily_check"}; }));
+  comeBack();
+  EXPECT_EQ(Popups(), Names{"daily_check"}) << "not a second time over itself";
   ClosePopups();
   comeBack();
-  EXPECT_EQ(Popups(), Names{}) << "it has been offered today";
+  EXPECT_EQ(Popups(), Names{"daily_check"}) << "again the same day";
 
-  game->Skip(DateTime::kDay);
+  ClosePopups();
   BuildingManager::Instance().GetData(Building::Type::HQ)->obj->OpenPopup();
-  const Names building = Popups();
+  Names expected = Popups();
+  expected.insert(expected.begin(), "daily_check");
   comeBack();
-  EXPECT_EQ(Popups(), building) << "not over a building's screen";
+  EXPECT_EQ(Popups(), expected) << "over a building's screen too";
+
+  Tap("day_0");
   ClosePopups();
   comeBack();
-  EXPECT_EQ(Popups(), Names{"daily_check"}) << "a new day";
+  EXPECT_EQ(Popups(), Names{}) << "claimed today";
 }
 
 TEST_F(DailyCheckTest, AnyRowClaimsTheNextRungWhichThenShowsItselfClaimed) {
@@ -73,18 +79,16 @@ TEST_F(DailyCheckTest, AnyRowClaimsTheNextRungWhichThenShowsItselfClaimed) {
   EXPECT_TRUE(Has(0, "claimed") && !Has(0, "next") && !Has(0, "working"));
 }
 
-TEST_F(DailyCheckTest, ARungsOneRewardBesideTheCoinsIsShownAsItself) {
+TEST_F(DailyCheckTest, ARungShowsItsCoinsAndABoxOfEverythingElse) {
   OpenAfter(0);
   for (const DailyReward& rung : Rules().dailyCheckRewards) {
-    const auto shown = SceneObject::Find(Util::Format("days/day_{0}/rewards", rung.day - 1))
-                           ->GetComponent<RewardItemList>()
-                           ->GetList();
-    ASSERT_EQ(shown.Count(), 2);
-    const RewardItemData& reward = rung.rewards.back();
-    const RewardItemData& drawn = shown.back()->GetData();
-    EXPECT_EQ(std::tie(drawn.type, drawn.id, drawn.level, drawn.amount),
-              std::tie(reward.type, reward.id, reward.level, reward.amount))
-        << "day " << rung.day;
+    SCOPED_TRACE(rung.day);
+    const auto shown =
+        SceneObject::Find(Util::Format("days/day_{0}/rewards", rung.day - 1))->GetComponentsInChildren<RewardItem>();
+    const auto coins = std::ranges::count(rung.rewards, RewardType::COIN, &RewardItemData::type);
+    ASSERT_EQ(shown.Count(), coins + 1);
+    EXPECT_TRUE(shown.back()->boxObj->ActiveSelf());
+    EXPECT_EQ(shown.back()->amountText->text, std::to_string(rung.rewards.Count() - coins));
   }
 }
 

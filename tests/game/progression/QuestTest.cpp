@@ -82,7 +82,7 @@ TEST_F(QuestTest, AChainCountsAsAWholeButOffersAndAnnouncesOneQuestAtATime) {
   const int coins = Record().coin;
   Tap("ClickQuest");
   Tap("ClickQuestTab");
-  EXPECT_TRUE(Quests().isQuestNew()) << "until it is claimed";
+  EXPECT_FALSE(Quests().isQuestNew()) << "once shown";
   Tap("QuestRow_0/claim");
   EXPECT_EQ(Record().coin, coins + second->rewardData[0].amount);
   EXPECT_TRUE(Saved()->questDatas.at(second->id)->rewarded);
@@ -114,37 +114,41 @@ TEST_F(QuestTest, AnAnnouncementWaitsForTheOpenScreenToClose) {
   EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
 }
 
-TEST_F(QuestTest, EveryRewardThatWaitsKeepsItsMarkThroughClaimsAndVisits) {
+TEST_F(QuestTest, AQuestThatWaitsIsMarkedNewUntilTheScreenHasShownIt) {
   EnterTownWith(TownAt(3));
   Quests().UpdateQuest();
+  // The rows that wait to be claimed, those of them marked, and the marks of the tab and of the HUD.
   const auto marks = [] {
     int rows = 0;
     int marked = 0;
     const auto popup = FindComponent<PopupQuest>();
     for (const auto& row : popup->Object().GetComponentsInChildren<QuestListItem>()) {
-      if (!row->GetData()->IsClaimable()) continue;
+      if (!row->Object().ActiveSelf() || !row->GetData()->IsClaimable()) continue;
       ++rows;
       marked += row->newObj->ActiveSelf();
     }
     return std::tuple(rows, marked, popup->questNew->ActiveSelf(), Hud().questNewObj->ActiveSelf());
   };
+  EXPECT_TRUE(Hud().questNewObj->ActiveSelf());
 
   Tap("ClickQuest");
   Tap("ClickQuestTab");
-  ASSERT_GE(std::get<0>(marks()), 4);
-  for (int claims = 0; claims < 3; ++claims) {
-    Tap("QuestRow_0/claim");
-    PopupManager::Instance().ClosePopup();
-    game->Wait(1);
-    const auto [rows, marked, tab, hud] = marks();
-    EXPECT_EQ(marked, rows) << "after claim " << claims;
-    EXPECT_TRUE(tab && hud);
-  }
+  const auto [rows, marked, tab, hud] = marks();
+  ASSERT_GE(rows, 2);
+  EXPECT_EQ(marked, rows) << "the first showing";
+  EXPECT_TRUE(tab);
+  Tap("ClickDailyTab");
+  Tap("ClickQuestTab");
+  EXPECT_EQ(marks(), std::tuple(rows, 0, false, true)) << "the next showing; the HUD waits for the next check";
   PopupManager::Instance().ClosePopup();
   game->Wait(1);
-  EXPECT_TRUE(Hud().questNewObj->ActiveSelf());
+  Quests().UpdateQuest();
+  EXPECT_FALSE(Hud().questNewObj->ActiveSelf());
+
+  Quests().CheckQuest(KILL_ENEMY, 0, 1'000'000);
+  EXPECT_TRUE(Hud().questNewObj->ActiveSelf()) << "a quest newly complete";
   Tap("ClickQuest");
-  EXPECT_EQ(std::get<1>(marks()), std::get<0>(marks())) << "seen before, yet still waiting";
+  EXPECT_EQ(std::get<1>(marks()), 1);
 }
 
 TEST_F(QuestTest, MainProgressFollowsTheRecord) {

@@ -176,23 +176,26 @@ TEST_F(ShellTest, ABugReportCarriesTheErrorsAndThePlainRecord) {
   Device().answersUrls = true;
   Rules().SendingBugReport();
   const std::string& link = OpenedUrls().at(0);
-  EXPECT_TRUE(link.starts_with("mailto:support@example.com?subject=Bug%20report")) << link;
-  EXPECT_NE(link.find("body=Please%20write"), link.npos) << "in the player's language";
   for (const char* piece : {"a%2bb%20%26%20c%0ahere", "%22coin%22%3a1000"}) EXPECT_NE(link.find(piece), link.npos);
   // A desktop answers so even when nothing there can take the link.
   EXPECT_NE(Device().clipboard.find("a+b & c\nhere"), std::string::npos);
   EXPECT_TRUE(Says("bug_report_copied", "support@example.com"));
 }
 
-TEST_F(ShellTest, ABugReportThatNoMailAppTakesIsCopiedAndSaysWhereToSendIt) {
+TEST_F(ShellTest, ABugReportHasTheSameSubjectAndFirstLineInEveryLanguage) {
+  const std::string subject = "버그 리포트 / 기타 문의사항";
+  const std::string mail = "mailto:support@example.com?subject=" + GameManager::EscapeURL(subject) + "&body=" +
+                           GameManager::EscapeURL("이 곳에 내용을 작성해주세요.\n\n\n\n________Device Model : ");
   EnterTown();
-  TextManager::Instance().ChangeLocale(Locale::KOR);
-  Rules().SendingBugReport();
-  EXPECT_TRUE(OpenedUrls().at(0).starts_with("mailto:support@example.com?subject=%eb%b2%84")) << "in Korean now";
-  const std::string& copied = Device().clipboard;
-  EXPECT_TRUE(copied.starts_with("support@example.com\n" + TextManager::Get("bug_report_subject"))) << copied;
-  EXPECT_NE(copied.find("\"coin\":1000"), copied.npos);
-  EXPECT_TRUE(Says("bug_report_copied", "support@example.com"));
+  for (const Locale locale : {Locale::EN, Locale::KOR}) {
+    TextManager::Instance().ChangeLocale(locale);
+    Rules().SendingBugReport();
+    EXPECT_TRUE(OpenedUrls().back().starts_with(mail)) << OpenedUrls().back();
+    const std::string& copied = Device().clipboard;
+    EXPECT_TRUE(copied.starts_with("support@example.com\n" + subject + "\n\n이 곳에")) << copied;
+    EXPECT_NE(copied.find("\"coin\":1000"), copied.npos);
+    ClosePopups();
+  }
 }
 
 }  // namespace

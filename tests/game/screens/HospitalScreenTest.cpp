@@ -97,7 +97,7 @@ TEST_F(HospitalScreenTest, CoinsHealTheBedsAndTheQueueAtOnce) {
 
 TEST_F(HospitalScreenTest, EachWayToHealSaysWhatItTakes) {
   OpenWithWounded({101, 102, 103});
-  EXPECT_TRUE(ShowsText("hospital_bed_empty") && game->Shows(std::to_string(Buildings().GetBedUseFood(1))));
+  EXPECT_TRUE(ShowsText("character_state_wait") && game->Shows(std::to_string(Buildings().GetBedUseFood(1))));
   const auto wounded = CharacterManager::Instance().GetData(101);
   Tap("wounded/list/view/rows/SurvivorCard_0");
   EXPECT_TRUE(game->Shows(Util::GetTimeString(Buildings().GetHealRemainTime(*wounded, Util::CurrentTime()))));

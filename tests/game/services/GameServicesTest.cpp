@@ -150,8 +150,7 @@ TEST_F(GameServicesTest, ACopyIsRestoredAndPlayGoesOnInIt) {
   Tap("AnswerNo");
   Tap("Cancel");
   EXPECT_EQ(Record().coin, 1);
-  EXPECT_EQ(Popups(), Names{"option"}) << "back where the chooser was opened";
-  ClosePopups();
+  EXPECT_EQ(Popups(), Names{}) << "the options closed before the chooser came up";
   RestoreLatest();
   EXPECT_TRUE(game->Shows("4,321"));
   BuildingManager::Instance().GetData(Building::Type::HQ)->currentData->level = 6;

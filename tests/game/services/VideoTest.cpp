@@ -72,14 +72,14 @@ TEST_F(VideoTest, BothSourcesPlayTheClipAndPayOnlyAtItsEnd) {
     EXPECT_TRUE(Popups().empty());
     EXPECT_FALSE(game->CanTap("ClickOption"));
     Tap("skip");
-    EXPECT_TRUE(Says("fail_advertise")) << "a skip earns nothing, and says so";
+    EXPECT_EQ(Says("fail_advertise"), !viaClient) << "the client's closing may yet bring the reward";
     ClosePopups();
 
     Request();
     game->Wait(7);
     EXPECT_EQ(std::ranges::count(answers, true), 0);
     game->Wait(2);
-    EXPECT_EQ(answers, (std::vector{false, true}));
+    EXPECT_EQ(answers, (viaClient ? std::vector{true} : std::vector{false, true}));
     EXPECT_TRUE(game->CanTap("ClickOption"));
   }
 }
@@ -112,6 +112,20 @@ TEST_F(VideoTest, TheLastCallerIsPaidOnceAndOnTheMainThread) {
   Raise(client->events.closed);
   std::thread(client->events.earnedReward, 1, "view").join();
   EXPECT_TRUE(answers.empty());
+  Raise(client->events.earnedReward, 1, "view");
+  EXPECT_EQ(answers, std::vector{true});
+}
+
+TEST_F(VideoTest, ARewardThatComesLongAfterTheCloseIsPaidOnce) {
+  EnterWithFakes();
+  StartClient();
+  FinishLoading();
+  Request();
+  Raise(client->events.closed);
+  game->Wait(5);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(Popups().empty()) << "no word while the reward may still come";
+  Raise(client->events.earnedReward, 1, "view");
   Raise(client->events.earnedReward, 1, "view");
   EXPECT_EQ(answers, std::vector{true});
 }
