@@ -44,7 +44,8 @@ TEST_F(EndGameTest, TheTownIsAtItsEndAndASurvivorStopsOneLevelAboveTheHeadquarte
 TEST_F(EndGameTest, NoBuildingsScreenAsksForWhatCannotBeReached) {
   for (int type = 1; type <= 7; ++type) {
     OpenScreen(static_cast<Type>(type));
-    EXPECT_EQ(Unreachable(), std::vector<std::string>{}) << type;
+    ASSERT_FALSE(Popups().empty()) << type;
+    EXPECT_EQ(Unreachable(), std::vector<std::string>{}) << Popups().front();
     ClosePopups();
   }
 }
