@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/PrefsKey.h"
+#include "game/foundation/RecordJson.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/TextManager.h"
 #include "game/rules/GameManager.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/desktop/Speakers.h"
+#include "support/EndGameTown.h"
 #include "support/GameTest.h"
 
 namespace vosk {
@@ -38,6 +40,14 @@ class RecordTest : public GameTest {
     Launch(settings);
     Preferences::Get().SetString(PrefsKey::PLAYERDATA, Util::Encrypt(record.dump()));
     game->EnterTown();
+  }
+
+  // See EndGameTown.h.
+  void EnterEndGameTown(const std::vector<std::string>& settings = {}) {
+    Launch(settings);
+    Preferences::Get().SetString(PrefsKey::PLAYERDATA, Util::Encrypt(ToJson(*EndGameRecord(*Rules().gameData))));
+    game->EnterTown();
+    FillStores();
   }
 
   bool ShowsText(const std::string& key) const { return game->Shows(TextManager::Get(key)); }

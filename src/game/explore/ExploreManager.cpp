@@ -11,6 +11,7 @@
 #include "game/explore/WayFollowObject.h"
 #include "game/foundation/PrefsKey.h"
 #include "game/presentation/GameUIManager.h"
+#include "game/presentation/RewardItem.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
 #include "game/services/FBANManager.h"
@@ -321,13 +322,15 @@ Routine ExploreManager::GetInTruck() {
 }
 
 void ExploreManager::RewardItems() const {
+  List<RewardItemData> leftOut;
   for (const RewardItemData& reward : rewardItems) {
     if (reward.type == RewardType::CHARACTER) {
       GameManager::Instance().GetCharacter(ModelOf(reward.id));
-    } else {
-      GameManager::Instance().ChargeReward(reward, false);
+      continue;
     }
+    for (const RewardItemData& left : GameManager::Instance().ChargeRewards({reward}, false)) leftOut.push_back(left);
   }
+  Hud().ShowLeftOut(RewardKinds(leftOut));
 }
 
 void ExploreManager::ReportEnd(bool clear) const {

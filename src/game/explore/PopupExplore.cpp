@@ -199,8 +199,9 @@ void PopupExplore::ClickAutoExplore() {
     game.UseResource(Resource::Type::FOOD, CurrentNeedFood());
     game.UseResource(Resource::Type::AUTO_TICKET, 1);
     const List<RewardItemData> rewards = ExploreDrop::GetAutoReward(*currentData);
-    PopupManager::Instance().Open<PopupReward>("reward")->SetData({TextManager::Get("reward_message"), rewards});
-    for (const RewardItemData& reward : rewards) game.ChargeReward(reward, false);
+    const Ref<PopupReward> popup = PopupManager::Instance().Open<PopupReward>("reward");
+    popup->SetData({TextManager::Get("reward_message"), rewards});
+    popup->ShowLeftOut(game.ChargeRewards(rewards, false));
   });
   UpdatePopup();
 }

@@ -202,6 +202,7 @@ class GameUIManager : public Component {
 
   Ref<SceneObject> resultObj;
   Ref<RewardItemList> rewardItemList;
+  Ref<SceneObject> resultNothingObj;  // in place of the list, while it is empty
   Ref<UI2DSpriteAnimation> failAni;
   Ref<UI2DSpriteAnimation> clearAni;
   Ref<SceneObject> repairObj;
@@ -210,12 +211,16 @@ class GameUIManager : public Component {
   Ref<SceneObject> battleResultButtonObj;
   Ref<SceneObject> exploreResultObj;
   Ref<RewardItemList> exploreRewardItemList;
+  Ref<SceneObject> exploreResultNothingObj;
+  Ref<Text> exploreLeftOutText;  // what the warehouse had no room for
   Ref<UI2DSpriteAnimation> exploreFailAni;
   Ref<UI2DSpriteAnimation> exploreClearAni;
   List<Ref<SceneObject>> exploreResultStarObjs;
 
   void ShowResult(bool clear);
   void ShowExploreResult(bool clear);
+  // After the trip's finds have been granted.
+  void ShowLeftOut(const List<RewardItemData>& leftOut);
   void ClickRepair();
   // Takes back the coins picked up in this battle or trip.
   void ReturnGetCoin();
@@ -251,7 +256,8 @@ class GameUIManager : public Component {
   void StartWave();
   void LeaveTrip();
   void ClearBattlefield();
-  void ShowCollected(RewardItemList& list);
+  void ShowCollected(RewardItemList& list, SceneObject& nothing);
+  void ShowTotals(RewardItemList& list, SceneObject& nothing) const;
 
   RoutineHandle boostCountdown;
   RoutineHandle intro;

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/DeployManager.h"
 #include "game/battle/ObstacleManager.h"
@@ -49,7 +50,7 @@ void GameUIManager::ShowResult(bool clear) {
   UpdateRepairOffer();
 
   ShowStageSelectList();
-  ShowCollected(*rewardItemList);
+  ShowCollected(*rewardItemList, *resultNothingObj);
   battleGaugeObj->SetActive(false);
   optionButtonObj->SetActive(true);
 }
@@ -66,12 +67,24 @@ void GameUIManager::ShowExploreResult(bool clear) {
     battleRewardItems.clear();
   }
   exploreCheckPointObj->SetActive(false);
-  ShowCollected(*exploreRewardItemList);
+  exploreLeftOutText->SetActive(false);
+  ShowCollected(*exploreRewardItemList, *exploreResultNothingObj);
 }
 
-void GameUIManager::ShowCollected(RewardItemList& list) {
+void GameUIManager::ShowCollected(RewardItemList& list, SceneObject& nothing) {
   GetRewardItems(RewardType::COIN, 0, 0, battleGetCoinAmount);
-  list.UpdateList(RewardTotals(battleRewardItems));
+  ShowTotals(list, nothing);
+}
+
+void GameUIManager::ShowTotals(RewardItemList& list, SceneObject& nothing) const {
+  const List<RewardItemData> totals = RewardTotals(battleRewardItems);
+  list.UpdateList(totals);
+  nothing.SetActive(totals.empty());
+}
+
+void GameUIManager::ShowLeftOut(const List<RewardItemData>& leftOut) {
+  exploreLeftOutText->text = LeftOutText(leftOut);
+  exploreLeftOutText->SetActive(!leftOut.empty());
 }
 
 void GameUIManager::ChargeCoin() {
@@ -79,7 +92,7 @@ void GameUIManager::ChargeCoin() {
   // The last zombies' coins are still hopping when a wave's result comes up.
   if (!resultObj->ActiveSelf() || battleRewardItems.empty()) return;
   battleRewardItems.back().amount = battleGetCoinAmount;
-  rewardItemList->UpdateList(RewardTotals(battleRewardItems));
+  ShowTotals(*rewardItemList, *resultNothingObj);
 }
 
 void GameUIManager::GetRewardItems(RewardType type, int id, int level, int amount) {

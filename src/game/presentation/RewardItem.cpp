@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/ObstacleManager.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
 #include "game/presentation/UI2DSpriteAnimation.h"
@@ -39,6 +40,15 @@ List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards) {
   List<RewardItemData> totals = RewardKinds(rewards);
   totals.RemoveIf([](const RewardItemData& total) { return total.amount <= 0; });
   return totals;
+}
+
+std::string LeftOutText(const List<RewardItemData>& leftOut) {
+  std::string kinds;
+  for (const RewardItemData& reward : leftOut) {
+    if (!kinds.empty()) kinds += ", ";
+    kinds += Util::GroupDigits(reward.amount) + " " + ResourceName(static_cast<Resource::Type>(reward.id));
+  }
+  return kinds.empty() ? "" : TextManager::Format("reward_left_out", kinds);
 }
 
 void RewardItem::SetData(const Data& reward) {

@@ -220,6 +220,8 @@ class GameManager : public Singleton<GameManager> {
 
   // Grants nothing for MECHANIC and BOX.
   void ChargeReward(const RewardItemData& data, bool force);
+  // Grants each in turn and gives back what the storage caps left out of them, one line a kind.
+  List<RewardItemData> ChargeRewards(const List<RewardItemData>& rewards, bool force);
   // Asks first when the warehouse cannot hold it all.
   void RewardQuest(std::shared_ptr<Quest::Data> quest);
   void ForceRewardQuest(std::shared_ptr<Quest::Data> quest);

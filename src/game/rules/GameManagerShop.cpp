@@ -2,6 +2,7 @@
 #include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/presentation/PopupManager.h"
+#include "game/presentation/RewardItem.h"
 #include "game/progression/Quest.h"
 #include "game/progression/QuestManager.h"
 #include "game/rules/GameManager.h"
@@ -166,6 +167,20 @@ void GameManager::ChargeReward(const RewardItemData& data, bool force) {
     }
     default: return;
   }
+}
+
+List<RewardItemData> GameManager::ChargeRewards(const List<RewardItemData>& rewards, bool force) {
+  List<RewardItemData> leftOut;
+  for (const RewardItemData& reward : rewards) {
+    const bool capped = reward.type == RewardType::RESOURCE && !reward.IsBoost();
+    const auto type = static_cast<Resource::Type>(reward.id);
+    const int before = capped ? GetResource(type) : 0;
+    ChargeReward(reward, force);
+    if (!capped) continue;
+    const int kept = GetResource(type) - before;
+    if (kept < reward.amount) leftOut.push_back({RewardType::RESOURCE, reward.id, 0, reward.amount - kept});
+  }
+  return RewardKinds(leftOut);
 }
 
 void GameManager::RewardQuest(std::shared_ptr<Quest::Data> quest) {

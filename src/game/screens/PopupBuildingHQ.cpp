@@ -80,7 +80,9 @@ void PopupBuildingHQ::ClickLevelup() {
   if (!levelupDisableObj->ActiveSelf()) {
     CharacterManager::Instance().CharacterLevelup(currentSelectCharacter->id);
     UpdatePopup();
-  } else if (buildingLevel < currentSelectCharacter->currentData->level) {
+  } else if (const int level = currentSelectCharacter->currentData->level;
+             level < CharacterManager::Instance().levelupCosts.Count() && buildingLevel < level) {
+    // At the top no headquarters would help.
     PopupManager::Instance().MessageDialogue(NeedHigherHqText());
   }
 }

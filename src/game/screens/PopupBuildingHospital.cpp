@@ -18,7 +18,7 @@
 namespace vosk {
 
 COMPONENT(PopupBuildingHospital, BuildingScreen) {
-  SETTINGS(characterBedList, characterWaitList, characterSelectList, totalRemainTimeText, adViewText,
+  SETTINGS(characterBedList, characterWaitList, characterSelectList, totalRemainTimeText, totalTimeObj, adViewText,
            healCompleteButtonDisable, healCompletePrice, healCompleteCostText, healAdvertiseDisable, askObj, askText,
            hpPackNumText, healItemDisable, bedTimeObj, bedTimeText, bedFoodObj, bedFoodText, bedQueueObj);
   HANDLERS(HealTime, HealItem, CloseAskObj, ClickCoinComplete, FastShowRewardVideo);
@@ -177,6 +177,7 @@ void PopupBuildingHospital::ShowTotalTime() {
   const int total = GameManager::Instance().GetHealTotalTime();
   totalCountdown.Stop();
   ShowTotalTime(std::max(total, 0));
+  totalTimeObj->SetActive(total > 0);
   if (total > 0) totalCountdown = Start(CountTotalTime(total));
 }
 

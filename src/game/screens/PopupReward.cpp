@@ -6,12 +6,18 @@
 
 namespace vosk {
 
-COMPONENT(PopupReward, Popup) { SETTINGS(messageText, rewardList); }
+COMPONENT(PopupReward, Popup) { SETTINGS(messageText, rewardList, leftOutText); }
 
 void PopupReward::SetData(const Data& data) {
   messageText->text = data.message;
   rewardList->UpdateList(data.rewards);
+  ShowLeftOut({});
   closeAction = {};
+}
+
+void PopupReward::ShowLeftOut(const List<RewardItemData>& leftOut) {
+  leftOutText->text = LeftOutText(leftOut);
+  leftOutText->SetActive(!leftOut.empty());
 }
 
 void PopupReward::Close() {

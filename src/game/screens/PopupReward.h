@@ -20,10 +20,13 @@ class PopupReward : public Popup {
 
   Ref<Text> messageText;
   Ref<RewardItemList> rewardList;
+  Ref<Text> leftOutText;  // what the warehouse had no room for
   Action closeAction;
 
   // Clears the closing action.
   void SetData(const Data& data);
+  // After the rewards have been granted.
+  void ShowLeftOut(const List<RewardItemData>& leftOut);
   void SetCompleteAction(Action action) { closeAction = std::move(action); }
   void Close() override;
 };

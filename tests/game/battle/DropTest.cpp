@@ -48,6 +48,21 @@ TEST_F(DropTest, ACoinIsCreditedOnceWhetherTappedLeftOrHurried) {
   EXPECT_FALSE(Battle().GetItem("no_such_drop"));
 }
 
+// As the pause warns.
+TEST_F(DropTest, LeavingAWaveHandsBackTheCoinsCollectedAndKeepsThoseStillLying) {
+  const int coins = Record().coin;
+  Drop("coin");
+  game->Wait(3);
+  ASSERT_EQ(Record().coin, coins + 1);
+  Drop("coin");
+  game->Tap("ClickOption");
+  ASSERT_EQ(Popups(), Names{"pause"});
+  Tap("ClickTown");
+  game->Wait(3);
+  EXPECT_EQ(Record().coin, coins + 1);
+  EXPECT_TRUE(Battle().currentFieldItems.empty());
+}
+
 TEST_F(DropTest, ATripsCoinBlinksAndIsLostUnlessPickedUp) {
   const int coins = Record().coin;
   const Ref<FieldItem> lost = Drop("coin_explore");

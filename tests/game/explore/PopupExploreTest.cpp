@@ -1,7 +1,9 @@
 #include "game/explore/PopupExplore.h"
 
 #include "game/explore/ExploreManager.h"
+#include "game/foundation/Names.h"
 #include "game/presentation/PopupManager.h"
+#include "game/town/BuildingManager.h"
 #include "support/RecordTest.h"
 
 namespace vosk {
@@ -97,6 +99,27 @@ TEST_F(PopupExploreTest, AnAutomaticTripCostsFoodAndATicket) {
   EXPECT_EQ(Record().coin, coins + 7 * Rules().GetExplorePointData(1)->firstMinDrop);
   game->Back();
   ExpectRefusal("ClickAutoExplore", TextManager::Get("not_enough_auto_ticket"));
+}
+
+TEST_F(PopupExploreTest, AnAutomaticTripSaysWhatTheWarehouseHadNoRoomFor) {
+  Rules().ClearExplore(1, 1);
+  Rules().gameData->explorePointData[0]->dropItems = {{1, CheckPointType::RESOURCE, "2", 50, 100}};
+  Held(Type::AUTO_TICKET) = 2;
+  Held(Type::FOOD) = 1000;
+  const int cap = BuildingManager::Instance().MaxResource(Type::WOOD);
+  Held(Type::WOOD) = cap - 30;
+  Tap("ClickExplore");
+
+  Tap("ClickAutoExplore");
+  const int found = 50 * Rules().GetExplorePointData(1)->firstMinDrop;
+  EXPECT_TRUE(game->Shows(
+      TextManager::Format("reward_left_out", Util::Format("{0} {1}", found - 30, ResourceName(Type::WOOD)))));
+  EXPECT_EQ(Held(Type::WOOD), cap);
+  game->Back();
+  Held(Type::WOOD) = 0;
+  Tap("ClickAutoExplore");
+  EXPECT_EQ(Popups().at(0), "reward");
+  EXPECT_FALSE(game->Shows(TextManager::Get("reward_left_out").substr(0, 10))) << "all of it fitted";
 }
 
 }  // namespace

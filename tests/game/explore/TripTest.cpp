@@ -12,9 +12,11 @@
 #include "game/explore/ExploreZombieSpawner.h"
 #include "game/explore/Joystick.h"
 #include "game/explore/MapObjects.h"
+#include "game/foundation/Names.h"
 #include "game/foundation/PrefsKey.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
+#include "game/town/BuildingManager.h"
 #include "game/units/Character.h"
 #include "platform/Preferences.h"
 #include "support/RecordTest.h"
@@ -188,6 +190,18 @@ TEST_F(TripTest, AKitHealsOnTheWayAndTheClearIsToldToQuestsAndAnalytics) {
   std::string last;
   for (std::string line; std::getline(log, line);) last = line;
   EXPECT_THAT(last, testing::HasSubstr(R"("clear":"True","leader":"101","character":2,"dead_character":1,"heal":1,)"));
+}
+
+TEST_F(TripTest, TheResultSaysWhatTheWarehouseHadNoRoomFor) {
+  using Resource::Type::IRON;
+  Record().hasResources[IRON] = BuildingManager::Instance().MaxResource(IRON);
+  SetOutAlone(2, {101}, {0, CheckPointType::RESOURCE, "3", 40, 100});
+  const int found =
+      40 * static_cast<int>(std::ranges::count_if(FindComponents<ExploreCheckPoint>(),
+                                                  [](const auto& point) { return point->HoldsReward(); }));
+  ASSERT_TRUE(Pilot().Play());
+  EXPECT_TRUE(game->Shows(TextManager::Format("reward_left_out", Util::Format("{0} {1}", found, ResourceName(IRON)))));
+  EXPECT_EQ(Rules().GetResource(IRON), BuildingManager::Instance().MaxResource(IRON));
 }
 
 TEST_F(TripTest, ATripEndsOnce) {

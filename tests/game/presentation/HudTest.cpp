@@ -203,6 +203,20 @@ TEST_F(HudTest, AWavesResultCountsTheCoinsThatArriveBehindIt) {
   EXPECT_EQ(Hud().rewardItemList->Object().GetComponentInChildren<RewardItem>()->amountText->text, "37");
 }
 
+TEST_F(HudTest, AResultWithNothingCollectedSaysSoUntilACoinArrives) {
+  EnterTown();
+  const std::string nothing = TextManager::Get("result_nothing");
+  Hud().ShowResult(false);
+  EXPECT_TRUE(game->Shows(nothing));
+  Hud().ChargeCoin(&Hud().Object());
+  EXPECT_FALSE(game->Shows(nothing));
+  Hud().resultObj->SetActive(false);
+
+  Hud().ExploreStart();
+  Hud().ShowExploreResult(false);
+  EXPECT_TRUE(game->Shows(nothing));
+}
+
 TEST_F(HudTest, AFailedTripShowsNoStarsAndOnlyItsCoins) {
   EnterTown();
   Hud().SetExploreRemainTime(75, 2);

@@ -133,7 +133,7 @@ TEST_F(ProductScreenTest, SurvivorsGoToWorkAndComeOffItByTaps) {
 
   Record().hasResources[Stock::FOOD] = Buildings().MaxResource(Stock::FOOD);
   TapCard("free", 0);
-  EXPECT_TRUE(Hears(TextManager::Get("not_enough_warehouse")));
+  EXPECT_TRUE(Hears(TextManager::Get("not_enough_warehouse") + "\n" + TextManager::Get("warehouse_upgrade")));
   EXPECT_EQ(Saved(Type::FARM).state, State::COMPLETE);
 }
 
