@@ -3,6 +3,7 @@
 #include "engine/content/Describe.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/ObjectTweener.h"
@@ -64,6 +65,7 @@ void BuildingObject::UpdateState() {
   if (std::exchange(preState, state) == State::BUILDING && state == State::COMPLETE) {
     if (completeTweener) completeTweener->Play();
     if (!completeSound.empty()) SoundManager::Instance().PlayEffect(completeSound);
+    TellIdle();
   }
   const Resource::Type product = data->modelData->productType;
   if (product != Resource::Type::NONE) Hud().ResourceActiveBling(product, state == State::PRODUCING);
@@ -205,7 +207,16 @@ void BuildingObject::ShowNameIndicator() {
     nameIndicator->SetOffset(nameIndicatorPos);
     nameIndicator->SetTarget(&Object(), Camera::Main());
   }
-  nameIndicator->SetData(BuildingManager::Instance().GetName(type), data->currentData->level);
+  nameIndicator->SetData(BuildingManager::Instance().GetName(type), data->currentData->level, IsIdle());
+}
+
+bool BuildingObject::IsIdle() const { return data->ProducesResources() && data->currentData->state == State::COMPLETE; }
+
+// A finished build or upgrade sends its workers back to rest, and the building stands idle until it is tapped.
+void BuildingObject::TellIdle() const {
+  if (!IsIdle() || TutorialManager::Instance().isTutorial) return;
+  PopupManager::Instance().SimpleMessage(
+      TextManager::Format("building_idle_notice", BuildingManager::Instance().GetName(type), data->currentData->level));
 }
 
 void BuildingObject::CloseIndicator() {
