@@ -3,7 +3,6 @@
 #include "engine/content/Describe.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/ObjectTweener.h"
@@ -65,7 +64,6 @@ void BuildingObject::UpdateState() {
   if (std::exchange(preState, state) == State::BUILDING && state == State::COMPLETE) {
     if (completeTweener) completeTweener->Play();
     if (!completeSound.empty()) SoundManager::Instance().PlayEffect(completeSound);
-    TellIdle();
   }
   const Resource::Type product = data->modelData->productType;
   if (product != Resource::Type::NONE) Hud().ResourceActiveBling(product, state == State::PRODUCING);
@@ -211,13 +209,6 @@ void BuildingObject::ShowNameIndicator() {
 }
 
 bool BuildingObject::IsIdle() const { return data->ProducesResources() && data->currentData->state == State::COMPLETE; }
-
-// A finished build or upgrade sends its workers back to rest, and the building stands idle until it is tapped.
-void BuildingObject::TellIdle() const {
-  if (!IsIdle() || TutorialManager::Instance().isTutorial) return;
-  PopupManager::Instance().SimpleMessage(
-      TextManager::Format("building_idle_notice", BuildingManager::Instance().GetName(type), data->currentData->level));
-}
 
 void BuildingObject::CloseIndicator() {
   if (const auto marker = std::exchange(indicator, {}); Owns(marker)) marker->Close();
