@@ -137,12 +137,15 @@ int PopupBuildingHospital::HealAllCost() {
   return BuildingManager::Instance().GetCoinCompleteCost(GameManager::Instance().GetHealTotalTime());
 }
 
-// The price falls while the player thinks it over; the question says what a yes pays at that moment.
+// The price falls while the player thinks it over; the question says what a yes pays at that moment. The box may be
+// taken for another message without an answer, and then it is left alone.
 Routine PopupBuildingHospital::FollowHealAllCost(Ref<PopupMessage> question) {
-  while (question && question->IsActive() && !question->IsClosing()) {
+  std::string asked = question->messageLabel1->text;
+  while (question && question->IsActive() && !question->IsClosing() && question->messageLabel1->text == asked) {
     if (const int cost = HealAllCost(); cost != offeredHealAllCost) {
       offeredHealAllCost = cost;
-      question->SetText(TextManager::Format("use_coin_for_heal", cost));
+      asked = TextManager::Format("use_coin_for_heal", cost);
+      question->SetText(asked);
     }
     co_await EndOfFrame();
   }
