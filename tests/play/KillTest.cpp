@@ -14,6 +14,7 @@
 
 #include "RoughTest.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/DeployManager.h"
 #include "game/battle/ZombieManager.h"
 #include "game/explore/ExploreCheckPoint.h"
 #include "game/explore/ExploreDrop.h"
@@ -339,6 +340,41 @@ TEST_F(RewardKillTest, AWavesClearIsSavedWithTheCoinsOfItsLastZombies) {
   ExpectAllOrNothing(folders, [wave](const PlayerData& saved) { return saved.clearWaves == wave; },
                      {{RewardType::COIN, 0, 0, *counted}});
   munmap(counted, sizeof(int));
+}
+
+TEST_F(RewardKillTest, ARepairIsSavedWithTheKitItSpends) {
+  Json record = TownAt(3);
+  record["hasResources"] = {{"REPAIR_KIT", 2}, {"MECHANIC", 1}};
+  record["obstacleDatas"] = {{{"id", 0}, {"modelId", 411}, {"currentHp", 100}, {"maxHp", 100}, {"deploy", "1_0"}}};
+  record["currentDeck"]["1_0"] = {{"id", "1_0"}, {"row", 1}, {"column", 0}, {"type", 2}, {"deployId", 0}};
+  StandInTown(record);
+  Tap("ClickBattle");
+  game->Wait(1);
+  const OrderedMap<std::string, std::shared_ptr<DeployData>> line = Record().currentDeck;
+  game->Tap("ClickBattle");
+  ASSERT_TRUE(BattleManager::Instance().isStartGame);
+  // Everything on the line falls before a single zombie comes.
+  BattleManager::Instance().zombieManager->GameOver();
+  BattleManager::Instance().zombieManager->Init();
+  for (const auto& units : {DeployManager::Instance().GetCharacters(), DeployManager::Instance().GetMechanics()}) {
+    for (const Ref<Character>& unit : units) unit->GetHPObj()->Damage(unit->GetHPObj()->currentHP);
+  }
+  BattleManager::Instance().FailWave(true);
+  game->Wait(1);
+
+  const auto folders = KillWhileTaking([&] { Tap("ClickRepair"); });
+  const auto whole = [&line](const PlayerData& saved) {
+    return std::ranges::all_of(line, [&](const auto& entry) {
+      const DeployData& cell = *entry.second;
+      const auto now = saved.currentDeck.ValueOr(entry.first);
+      if (cell.type == DeployType::NONE) return true;
+      if (!now || !now->Holds(cell.type, cell.deployId)) return false;
+      if (cell.type == DeployType::CHARACTER) return saved.characterDatas.at(cell.deployId)->currentHp > 0;
+      return std::ranges::any_of(saved.obstacleDatas,
+                                 [&](const auto& item) { return item->id == cell.deployId && item->currentHp > 0; });
+    });
+  };
+  ExpectAllOrNothing(folders, whole, {{RewardType::RESOURCE, static_cast<int>(Resource::Type::REPAIR_KIT), 0, -1}});
 }
 
 TEST_F(RewardKillTest, AnAutomaticTripIsSavedWithItsTicketAndAllThatItFound) {

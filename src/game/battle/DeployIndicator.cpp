@@ -126,9 +126,12 @@ void DeployIndicator::SelectObstacleModel(const std::shared_ptr<ObstacleModelDat
     return;
   }
 
-  game.UseResource(Resource::Type::WOOD, wood);
-  game.UseResource(Resource::Type::IRON, iron);
-  if (const auto item = game.ChargeObstacle(model->id)) DeployManager::Instance().ClickDeployItem(*item);
+  // Paid, made and placed in one save.
+  game.SaveOnce([&] {
+    game.UseResource(Resource::Type::WOOD, wood);
+    game.UseResource(Resource::Type::IRON, iron);
+    if (const auto item = game.ChargeObstacle(model->id)) DeployManager::Instance().ClickDeployItem(*item);
+  });
 }
 
 void BuyDeployLineIndicator::ExplainLockedLine() {

@@ -58,9 +58,11 @@ void DeployManager::CompleteDeploy() {
 
 void DeployManager::UnFocusField() { deployFieldList->Focus(nullptr); }
 
+// The player's own edits of the line are saved as they are made, so that a kill finds the line as it was left.
 void DeployManager::ClickDeployItem(Cell data) {
   if (data->type == DeployType::NONE) UnFocusField();
   Store(std::move(data));
+  GameManager::Instance().SaveGame();
 }
 
 // The picker's lists may be older than the record: a copy from the cloud can take its place while they show. So a
@@ -71,6 +73,7 @@ void DeployManager::ClickDeployItem(CharacterData& picked) {
   if (survivor == free.end() || !IsPickedCellEmpty()) return;
   (*survivor)->currentData->deploy = currentFieldItem->GetData()->id;
   Fill((*survivor)->currentData->deploy, DeployType::CHARACTER, picked.id);
+  GameManager::Instance().SaveGame();
 }
 
 void DeployManager::ClickDeployItem(ObstacleCurrentData& picked) {
@@ -81,6 +84,7 @@ void DeployManager::ClickDeployItem(ObstacleCurrentData& picked) {
   }
   item->deploy = currentFieldItem->GetData()->id;
   Fill(item->deploy, DeployType::MECHANIC, item->id);
+  GameManager::Instance().SaveGame();
 }
 
 bool DeployManager::IsPickedCellEmpty() const {

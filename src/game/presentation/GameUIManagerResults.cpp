@@ -103,16 +103,20 @@ int GameUIManager::GetBattleRewardItemCount() const { return battleRewardItems.C
 
 void GameUIManager::ClickRepair() {
   GameManager& game = GameManager::Instance();
-  if (!game.UseResource(kRepairKit, 1)) return OfferRepairKits();
+  if (game.GetResource(kRepairKit) <= 0) return OfferRepairKits();
 
-  SoundManager::Instance().PlayEffect("repair");
-  FBANManager::Instance().RepairDeploy(game.GetCurrentWave(), currentBattleClear);
-  ClearBattlefield();
-  BattleManager::Instance().InitTownBarricade();
-  ShowTownUI(TownCamera::DEPLOY);
-  DeployManager::Instance().Repair();
-  DeployManager::Instance().SetBattleDeployFieldItem();
-  ObstacleManager::Instance().Repair();
+  // The kit, the hit points it gives back and the items it keeps go into one save.
+  game.SaveOnce([&] {
+    game.UseResource(kRepairKit, 1);
+    SoundManager::Instance().PlayEffect("repair");
+    FBANManager::Instance().RepairDeploy(game.GetCurrentWave(), currentBattleClear);
+    ClearBattlefield();
+    BattleManager::Instance().InitTownBarricade();
+    ShowTownUI(TownCamera::DEPLOY);
+    DeployManager::Instance().Repair();
+    DeployManager::Instance().SetBattleDeployFieldItem();
+    ObstacleManager::Instance().Repair();
+  });
   isBattle = true;
   TownManager::Instance().SetRepairCamera();
   Blink();

@@ -13,10 +13,14 @@ COMPONENT(PopupMessage, Popup) {
 void PopupMessage::SetData(const std::string& msg, bool showButton, MessageCallback callback) {
   messageCallback = std::move(callback);
   isYes = false;
-  messageLabel1->text = msg;
-  if (messageLabel2) messageLabel2->text = msg;
+  SetText(msg);
   closeButton->SetActive(!showButton);
   choiceButtons->SetActive(showButton);
+}
+
+void PopupMessage::SetText(const std::string& msg) {
+  messageLabel1->text = msg;
+  if (messageLabel2) messageLabel2->text = msg;
 }
 
 void PopupMessage::Answer(bool yes) {

@@ -20,6 +20,8 @@ class PopupMessage : public Popup {
   Ref<SceneObject> choiceButtons;
 
   void SetData(const std::string& msg, bool showButton, MessageCallback callback);
+  // For a question whose terms change while it is open.
+  void SetText(const std::string& msg);
   void ClickYes() { Answer(true); }
   void ClickNo() { Answer(false); }
   void Close() override;

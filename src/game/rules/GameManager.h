@@ -200,7 +200,9 @@ class GameManager : public Singleton<GameManager> {
   void UpdateBedState();
   // Seconds until the beds and the queue are done.
   int GetHealTotalTime() const;
+  // At the price of the moment, or at one that the player has agreed to.
   void CompleteHeal();
+  void CompleteHeal(int price);
   void FastHealing();
 
   // ---- Shop: rewards, prices and the three lists

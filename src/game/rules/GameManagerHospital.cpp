@@ -115,8 +115,10 @@ int GameManager::GetHealTotalTime() const {
   return std::ranges::max(busyFor);
 }
 
-void GameManager::CompleteHeal() {
-  if (UseCoin(BuildingManager::Instance().GetCoinCompleteCost(GetHealTotalTime()))) {
+void GameManager::CompleteHeal() { CompleteHeal(BuildingManager::Instance().GetCoinCompleteCost(GetHealTotalTime())); }
+
+void GameManager::CompleteHeal(int price) {
+  if (UseCoin(price)) {
     List<int> patients = GetHealingCharacters();
     for (const int id : std::exchange(playerData->healWaitCharacters, {})) patients.push_back(id);
     for (const auto& bed : playerData->bedDatas) bed->characterId = 0;

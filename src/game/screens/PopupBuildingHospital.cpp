@@ -5,6 +5,7 @@
 #include "game/foundation/TextManager.h"
 #include "game/presentation/Countdown.h"
 #include "game/presentation/PopupManager.h"
+#include "game/presentation/PopupMessage.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
 #include "game/screens/CharacterBedList.h"
@@ -120,12 +121,34 @@ void PopupBuildingHospital::UnSelectCharacter(std::shared_ptr<CharacterData> sur
 
 void PopupBuildingHospital::ClickCoinComplete() {
   if (healCompleteButtonDisable->ActiveSelf()) return;
-  const int cost = BuildingManager::Instance().GetCoinCompleteCost(GameManager::Instance().GetHealTotalTime());
-  PopupManager::Instance().Message(TextManager::Format("use_coin_for_heal", cost), true, [](bool yes) {
-    if (!yes) return;
-    GameManager::Instance().CompleteHeal();
-    PopupManager::Instance().UpdateAllPopup();
-  });
+  offeredHealAllCost = HealAllCost();
+  const Ref<PopupMessage> question = PopupManager::Instance().Open<PopupMessage>("message");
+  question->SetData(TextManager::Format("use_coin_for_heal", offeredHealAllCost), true, Bind(this, [this](bool yes) {
+                      healAllQuestion.Stop();
+                      if (!yes) return;
+                      GameManager::Instance().CompleteHeal(offeredHealAllCost);
+                      PopupManager::Instance().UpdateAllPopup();
+                    }));
+  healAllQuestion.Stop();
+  healAllQuestion = Start(FollowHealAllCost(question));
+}
+
+int PopupBuildingHospital::HealAllCost() {
+  return BuildingManager::Instance().GetCoinCompleteCost(GameManager::Instance().GetHealTotalTime());
+}
+
+// The price falls while the player thinks it over; the question says what a yes pays at that moment. The box may be
+// taken for another message without an answer, and then it is left alone.
+Routine PopupBuildingHospital::FollowHealAllCost(Ref<PopupMessage> question) {
+  std::string asked = question->messageLabel1->text;
+  while (question && question->IsActive() && !question->IsClosing() && question->messageLabel1->text == asked) {
+    if (const int cost = HealAllCost(); cost != offeredHealAllCost) {
+      offeredHealAllCost = cost;
+      asked = TextManager::Format("use_coin_for_heal", cost);
+      question->SetText(asked);
+    }
+    co_await EndOfFrame();
+  }
 }
 
 void PopupBuildingHospital::FastShowRewardVideo() {

@@ -7,6 +7,7 @@ namespace vosk {
 
 class CharacterBedList;
 class CharacterSelectList;
+class PopupMessage;
 
 class PopupBuildingHospital : public BuildingScreen {
  public:
@@ -58,6 +59,8 @@ class PopupBuildingHospital : public BuildingScreen {
   Routine CountTotalTime(int seconds);
   void ShowAdTime(int seconds);
   void CheckAllHeal();
+  static int HealAllCost();
+  Routine FollowHealAllCost(Ref<PopupMessage> question);
 
   std::shared_ptr<CharacterData> currentSelectCharacter;
   int currentHealCount = 0;  // beds taken at the last redraw
@@ -66,6 +69,9 @@ class PopupBuildingHospital : public BuildingScreen {
   int remainAdTime = 0;
   RoutineHandle totalCountdown;
   RoutineHandle adCountdown;
+  // What the question of healing everyone now shows, and so what a yes pays.
+  int offeredHealAllCost = 0;
+  RoutineHandle healAllQuestion;
 };
 
 }  // namespace vosk

@@ -20,7 +20,7 @@ COMPONENT(BuildingIndicator, Indicator) {
   SETTINGS(remainText, stateImage, completeObj, button, buildingSprite, upgradingSprite, producingSprite,
            healingSprite);
 }
-COMPONENT(BuildingNameIndicator, Indicator) { SETTINGS(nameText); }
+COMPONENT(BuildingNameIndicator, Indicator) { SETTINGS(nameText, idleObj); }
 
 void BuildingIndicator::SetRemain(std::shared_ptr<Building::Data> data, int remain) {
   buildingData = std::move(data);
@@ -85,8 +85,9 @@ void BuildingIndicator::SetClickEvent(Action action) {
   button->onClick.Add(this, std::move(action));
 }
 
-void BuildingNameIndicator::SetData(const std::string& name, int level) {
+void BuildingNameIndicator::SetData(const std::string& name, int level, bool idle) {
   nameText->text = Util::Format("{0} Lv.{1}", name, level);
+  if (idleObj) idleObj->SetActive(idle);
 }
 
 }  // namespace vosk

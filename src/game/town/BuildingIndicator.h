@@ -45,8 +45,9 @@ class BuildingIndicator : public Indicator {
 class BuildingNameIndicator : public Indicator {
  public:
   Ref<Text> nameText;
+  Ref<SceneObject> idleObj;  // says that a building that could produce stands idle
 
-  void SetData(const std::string& name, int level);
+  void SetData(const std::string& name, int level, bool idle = false);
 };
 
 }  // namespace vosk

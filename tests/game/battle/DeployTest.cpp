@@ -185,6 +185,41 @@ TEST_F(DeployTest, WhatStandsOnALineThatLocksAgainIsNotOfferedForASecondCell) {
   }
 }
 
+// What a kill would find after each of them.
+TEST_F(DeployTest, EachChangeOfTheLineOrTheDayIsSavedAsItIsMade) {
+  const int survivor = Rules().GetBattleDeploy("2_0")->deployId;
+  const int wood = Held(WOOD);
+  const std::pair<std::function<void()>, std::function<bool(const PlayerData&)>> steps[] = {
+      {[&] { Tap("2_0"); },
+       [](const PlayerData& saved) { return saved.currentDeck.at("2_0")->type == DeployType::NONE; }},
+      {[&] {
+         Tap("6_3");
+         Tap(CardOf(survivor));
+       },
+       [&](const PlayerData& saved) {
+         const auto cell = saved.currentDeck.ValueOr("6_3");
+         return cell && cell->Holds(DeployType::CHARACTER, survivor) &&
+                saved.characterDatas.at(survivor)->deploy == "6_3";
+       }},
+      {[&] {
+         Tap("0_2");
+         Tap("frame/obstacle");
+         Tap("turrets/rows/BuildMechanicCard_0");
+       },
+       [&](const PlayerData& saved) {
+         const auto cell = saved.currentDeck.ValueOr("0_2");
+         return cell && cell->type == DeployType::MECHANIC && saved.obstacleDatas.Count() == 1 &&
+                saved.obstacleDatas.front()->deploy == "0_2" && saved.hasResources.at(WOOD) < wood;
+       }},
+      {[&] { Tap("stage_0"); }, [](const PlayerData& saved) { return saved.currentWaves == saved.clearWaves - 3; }},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(fmt::format("step {}", i));
+    steps[i].first();
+    EXPECT_TRUE(steps[i].second(*Saved()));
+  }
+}
+
 TEST_F(DeployTest, BuildingOnTheLinePaysInFullOrNotAtAll) {
   const auto build = [&] {
     Tap("0_2");

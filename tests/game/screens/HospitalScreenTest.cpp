@@ -95,6 +95,24 @@ TEST_F(HospitalScreenTest, CoinsHealTheBedsAndTheQueueAtOnce) {
   EXPECT_EQ(Popups(), Names{});
 }
 
+TEST_F(HospitalScreenTest, TheQuestionOfHealingAllFollowsThePriceAndAYesPaysWhatItShows) {
+  OpenWithWounded({101, 102});
+  Treat("HealTime");
+  Treat("HealTime");
+  const int asked = Buildings().GetCoinCompleteCost(Rules().GetHealTotalTime());
+  ASSERT_GT(asked, 1);
+  Tap("ClickCoinComplete");
+  EXPECT_TRUE(Says("use_coin_for_heal", asked));
+
+  game->Wait(61);
+  const int now = Buildings().GetCoinCompleteCost(Rules().GetHealTotalTime());
+  ASSERT_LT(now, asked);
+  EXPECT_TRUE(Says("use_coin_for_heal", now));
+  EXPECT_FALSE(game->Shows(TextManager::Format("use_coin_for_heal", asked)));
+  Tap("ClickYes");
+  EXPECT_EQ(Record().coin, 5000 - now);
+}
+
 TEST_F(HospitalScreenTest, EachWayToHealSaysWhatItTakes) {
   OpenWithWounded({101, 102, 103});
   EXPECT_TRUE(ShowsText("character_state_wait") && game->Shows(std::to_string(Buildings().GetBedUseFood(1))));

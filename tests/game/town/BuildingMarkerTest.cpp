@@ -247,6 +247,32 @@ TEST_F(BuildingMarkerTest, TheBoosterThatFinishesABuildIsTheOnlyThingItsTapReach
   EXPECT_EQ(Popups(), Names{});
 }
 
+// A finished upgrade sends the workers of a farm, a mine or a sawmill back to rest, and the building says so.
+TEST_F(BuildingMarkerTest, AProducerThatNobodyWorksAtSaysSo) {
+  const auto idle = [&] {
+    const std::vector<std::string> texts = game->State()["texts"];
+    return std::ranges::count(texts, TextManager::Get("building_idle"));
+  };
+  ASSERT_EQ(idle(), 3);
+  for (const Type type : {Type::HQ, Type::MINE}) {
+    SCOPED_TRACE(Buildings().GetName(type));
+    const bool producer = type == Type::MINE;
+    Raise(type, 2, 0);
+    game->Wait(0.5);
+    EXPECT_EQ(idle(), producer ? 2 : 3);
+    TapBuilding(type);
+    ASSERT_EQ(Saved(type).state, State::COMPLETE);
+    EXPECT_EQ(idle(), 3);
+  }
+
+  Rules().Produce(Data(Type::MINE));
+  game->Wait(0.5);
+  EXPECT_EQ(idle(), 2);
+  Rules().RemoveProduce(Data(Type::MINE));
+  game->Wait(0.5);
+  EXPECT_EQ(idle(), 3);
+}
+
 TEST_F(BuildingMarkerTest, AFactoryOrderIsCollectedByATapOnceDue) {
   Record().hasResources = {{Resource::Type::FOOD, 900}, {Resource::Type::WOOD, 900}, {Resource::Type::IRON, 900}};
   const ObstacleModelData& model = *Rules().gameData->obstacleDatas.front();
