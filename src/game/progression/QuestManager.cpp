@@ -177,7 +177,10 @@ void QuestManager::Alert() {
   const auto quest = alertQuests.front();
   alertQuests.RemoveAt(0);
   quest->currentData->alerted = true;
-  alert->SetData(TextManager::Format("quest_complete_alert", GetQuestTitle(*quest)), Bind(this, &QuestManager::Alert));
+  const std::string message = TextManager::Format("quest_complete_alert", GetQuestTitle(*quest));
+  alert->SetData(message, Bind(this, &QuestManager::Alert));
+  keepingClear.Stop();
+  keepingClear = Start(KeepClearOfScreens(message));
 }
 
 // ---- What the popup shows
@@ -263,6 +266,18 @@ void QuestManager::PointAt(SceneObject& building) {
   arrow->Object().SetSiblingIndex(PopupManager::Instance().uiTransform->SiblingIndex());
   arrow->SetActive(true);
   Start(CloseIndicator(arrow, &building));
+}
+
+Routine QuestManager::KeepClearOfScreens(std::string message) {
+  while (alert->Object().ActiveSelf()) {
+    if (PopupManager::Instance().HasStayingPopup()) {
+      // Leaving stops its sequence, so it neither ends nor hands over to the next quest meanwhile.
+      alert->SetActive(false);
+      while (PopupManager::Instance().HasStayingPopup()) co_await EndOfFrame();
+      alert->SetData(message, Bind(this, &QuestManager::Alert));
+    }
+    co_await EndOfFrame();
+  }
 }
 
 Routine QuestManager::AlertOnceScreensClose() {

@@ -35,7 +35,8 @@ class QuestManager : public Singleton<QuestManager> {
   // Recomputes the main quests from the record.
   void UpdateQuest();
   // Announces the next complete quest, unless the tutorial runs. While a screen is open it waits for the town to show:
-  // over a screen it would hide the screen's title or a control, and under its dim it could not be read.
+  // over a screen it would hide the screen's title or a control, and under its dim it could not be read. A screen that
+  // opens while it shows takes it away at once, and it shows again, from the start, once the screens have closed.
   void Alert();
 
   Quests GetQuestList() const;
@@ -56,9 +57,11 @@ class QuestManager : public Singleton<QuestManager> {
   void PointAt(SceneObject& building);
   Routine CloseIndicator(Ref<Indicator> indicator, Ref<SceneObject> cameraTarget);
   Routine AlertOnceScreensClose();
+  Routine KeepClearOfScreens(std::string message);
 
   Quests alertQuests;
   RoutineHandle waitingForTown;
+  RoutineHandle keepingClear;
 };
 
 }  // namespace vosk
