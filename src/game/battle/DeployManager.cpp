@@ -56,6 +56,8 @@ void DeployManager::CompleteDeploy() {
   }
 }
 
+bool DeployManager::IsShown() const { return deployFieldList->Object().ActiveSelf(); }
+
 void DeployManager::UnFocusField() { deployFieldList->Focus(nullptr); }
 
 void DeployManager::ClickDeployItem(Cell data) {

@@ -1,6 +1,7 @@
 #include "game/progression/QuestManager.h"
 
 #include "engine/content/Describe.h"
+#include "game/battle/DeployManager.h"
 #include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
@@ -99,6 +100,13 @@ Building::Type BuildingOf(const Quest::ModelData& quest) {
   }
 }
 
+// Whether an announcement would lie over what the player is looking at: a screen, whose title or controls stand where
+// it does, or the defence line being filled, whose top row of markers does.
+bool IsAnnouncementInTheWay() {
+  if (PopupManager::Instance().HasStayingPopup()) return true;
+  return DeployManager::HasInstance() && DeployManager::Instance().IsShown();
+}
+
 }  // namespace
 
 COMPONENT(QuestManager, Component) { SETTINGS(iconSprites, alert, indicatorDuration); }
@@ -169,7 +177,7 @@ void QuestManager::Alert() {
   if (TutorialManager::Instance().isTutorial) return;
   if (alertQuests.empty()) return alert->SetActive(false);
 
-  if (PopupManager::Instance().HasStayingPopup()) {
+  if (IsAnnouncementInTheWay()) {
     if (!waitingForTown.IsRunning()) waitingForTown = Start(AlertOnceScreensClose());
     return;
   }
@@ -270,10 +278,10 @@ void QuestManager::PointAt(SceneObject& building) {
 
 Routine QuestManager::KeepClearOfScreens(std::string message) {
   while (alert->Object().ActiveSelf()) {
-    if (PopupManager::Instance().HasStayingPopup()) {
+    if (IsAnnouncementInTheWay()) {
       // Leaving stops its sequence, so it neither ends nor hands over to the next quest meanwhile.
       alert->SetActive(false);
-      while (PopupManager::Instance().HasStayingPopup()) co_await EndOfFrame();
+      while (IsAnnouncementInTheWay()) co_await EndOfFrame();
       alert->SetData(message, Bind(this, &QuestManager::Alert));
     }
     co_await EndOfFrame();
@@ -281,7 +289,7 @@ Routine QuestManager::KeepClearOfScreens(std::string message) {
 }
 
 Routine QuestManager::AlertOnceScreensClose() {
-  while (PopupManager::Instance().HasStayingPopup()) co_await EndOfFrame();
+  while (IsAnnouncementInTheWay()) co_await EndOfFrame();
   Alert();
 }
 

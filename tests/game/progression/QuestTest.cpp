@@ -133,6 +133,21 @@ TEST_F(QuestTest, AnAnnouncementStepsAsideForAScreenThatOpensAndComesBackAfter) 
   EXPECT_FALSE(Announces(quest)) << "once only";
 }
 
+TEST_F(QuestTest, AnAnnouncementLeavesTheLineToItsBubbles) {
+  EnterTownWith(TownAt(1));
+  Quests().CheckQuest(BUILDING, 1, 3);
+  game->Wait(0.3);
+  const Working quest = Offered(BUILDING, 1);
+  ASSERT_TRUE(Announces(quest));
+  Tap("ClickBattle");
+  game->Wait(0.7);
+  EXPECT_FALSE(Announces(quest));
+  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array()) << "the bubble over the locked line";
+  Tap("ClickTown");
+  game->Wait(2);
+  EXPECT_TRUE(Announces(quest));
+}
+
 TEST_F(QuestTest, EveryRewardThatWaitsKeepsItsMarkThroughClaimsAndVisits) {
   EnterTownWith(TownAt(3));
   Quests().UpdateQuest();
