@@ -10,7 +10,9 @@
 #include "game/battle/BattleFixture.h"
 #include "game/explore/ExploreManager.h"
 #include "game/presentation/GameUIManager.h"
+#include "game/presentation/MessageTooltip.h"
 #include "game/presentation/PopupManager.h"
+#include "game/progression/QuestManager.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
 #include "support/TripPilot.h"
@@ -24,6 +26,7 @@ struct Shape {
   int width;
   int height;
   const char* language;
+  bool atTheEnd = false;  // the town of a player who has built everything
 };
 
 class ScreenWalk : public BattleFixture, public testing::WithParamInterface<Shape> {
@@ -32,7 +35,22 @@ class ScreenWalk : public BattleFixture, public testing::WithParamInterface<Shap
     options.width = GetParam().width;
     options.height = GetParam().height;
     options.language = GetParam().language;
-    EnterRichTown();
+    GetParam().atTheEnd ? EnterTownAtTheEnd() : EnterRichTown();
+  }
+
+  // Every building, survivor and research at its top and the last wave behind it, so that nothing on a screen may
+  // ask for more.
+  void EnterTownAtTheEnd() {
+    EnterEndGameTown();
+    // Its many quests would be announced one after another over the town, for minutes.
+    for (const auto* chains : {&QuestManager::Instance().questDatas, &QuestManager::Instance().dailyQuestDatas}) {
+      for (const auto& [type, chain] : *chains) {
+        for (const auto& [category, quests] : chain) {
+          for (const auto& quest : quests) quest->currentData->alerted = true;
+        }
+      }
+    }
+    QuestManager::Instance().alert->SetActive(false);
   }
 
   // Only the result can be tapped, besides the pause button.
@@ -49,6 +67,7 @@ class ScreenWalk : public BattleFixture, public testing::WithParamInterface<Shap
     const Json state = game->State();
     EXPECT_EQ(state["covered"], Json::array()) << where;
     EXPECT_EQ(state["clipped"], Json::array()) << where;
+    EXPECT_EQ(state["tiny"], Json::array()) << where;
   }
 
   static bool IsInterface(const Driver::Control& control) { return control.path.starts_with("Canvas/"); }
@@ -180,6 +199,8 @@ TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
     GoHome();
   }
 
+  // At the end no wave is left to fight.
+  if (GetParam().atTheEnd) return;
   OpenLine();
   Look("line");
   for (const char* cell : {"0_2", "3_2", "4_2", "6_2"}) {
@@ -225,9 +246,15 @@ TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenWalk,
                          testing::Values(Shape{640, 1136, "en"}, Shape{640, 1136, "ko"}, Shape{720, 1600, "en"},
-                                         Shape{720, 1600, "ko"}, Shape{900, 1200, "en"}, Shape{900, 1200, "ko"}),
+                                         Shape{720, 1600, "ko"}, Shape{900, 1200, "en"}, Shape{900, 1200, "ko"},
+                                         Shape{1080, 2400, "en"}, Shape{1080, 2400, "ko"}, Shape{768, 1024, "en"},
+                                         Shape{768, 1024, "ko"}, Shape{1280, 720, "en"}, Shape{1280, 720, "ko"},
+                                         Shape{480, 800, "en"}, Shape{480, 800, "ko"}, Shape{640, 1136, "en", true},
+                                         Shape{640, 1136, "ko", true}, Shape{1280, 720, "en", true},
+                                         Shape{480, 800, "ko", true}),
                          [](const auto& info) {
-                           return fmt::format("{}x{}_{}", info.param.width, info.param.height, info.param.language);
+                           return fmt::format("{}x{}_{}{}", info.param.width, info.param.height, info.param.language,
+                                              info.param.atTheEnd ? "_end" : "");
                          });
 
 }  // namespace

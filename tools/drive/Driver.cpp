@@ -232,6 +232,7 @@ Json Driver::State() const {
              {"controls", Json::array()},
              {"texts", Texts()},
              {"clipped", Ui::Get().ClippedTexts()},
+             {"tiny", Ui::Get().TinyTexts()},
              {"covered", Ui::Get().CoveredControls()},
              {"units", Json::array()},
              {"record", nullptr},

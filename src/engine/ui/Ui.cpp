@@ -1,5 +1,7 @@
 #include "engine/ui/Ui.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/Engine.h"
@@ -64,8 +66,13 @@ std::optional<Vec2> PointThatReaches(const HitMap& map, const SceneObject* recei
   return std::nullopt;
 }
 
-std::vector<const Text*> VisibleTexts() {
-  std::vector<const Text*> texts;
+struct Shown {
+  const Text* text;
+  float pixelsPerUnit;
+};
+
+std::vector<Shown> ShownTexts() {
+  std::vector<Shown> texts;
   for (const Camera* camera : Graphics::Get().SortedCameras()) {
     const Affine view = camera->ToScreen();
     const auto collect = [&](const SceneObject& object, const Widgets& widgets, const Surroundings& around) {
@@ -74,11 +81,18 @@ std::vector<const Text*> VisibleTexts() {
         if (!text || text->text.empty() || text->color.a * around.alpha <= 0 || IsEmpty(around.clip)) continue;
         const Affine toScreen = view * object.ToWorld();
         if (Cross(toScreen.xAxis, toScreen.yAxis) == 0) continue;
-        if (BoundsOf(toScreen, object.LocalRect()).Overlaps(around.clip)) texts.push_back(text);
+        if (!BoundsOf(toScreen, object.LocalRect()).Overlaps(around.clip)) continue;
+        texts.push_back({text, std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length())});
       }
     };
     for (const Canvas* canvas : CanvasesOf(*camera)) WalkCanvas(*canvas, *camera, collect);
   }
+  return texts;
+}
+
+std::vector<const Text*> VisibleTexts() {
+  std::vector<const Text*> texts;
+  for (const Shown& shown : ShownTexts()) texts.push_back(shown.text);
   return texts;
 }
 
@@ -247,6 +261,16 @@ std::vector<std::string> Ui::ClippedTexts() const {
   std::vector<std::string> texts;
   for (const Text* text : VisibleTexts()) {
     if (text->Overflows()) texts.push_back(text->Object().Path() + ": " + text->text);
+  }
+  return texts;
+}
+
+std::vector<std::string> Ui::TinyTexts() const {
+  std::vector<std::string> texts;
+  for (const auto& [text, pixelsPerUnit] : ShownTexts()) {
+    const float pixels = text->Layout().fontSize * pixelsPerUnit;
+    if (pixels < kReadablePixels)
+      texts.push_back(fmt::format("{}: {} ({:.1f} px)", text->Object().Path(), text->text, pixels));
   }
   return texts;
 }

@@ -39,6 +39,10 @@ class Ui : public Current<Ui> {
   std::vector<std::string> Texts() const;
   // "path: text" of each visible text that overflows.
   std::vector<std::string> ClippedTexts() const;
+  // "path: text (size)" of each visible text whose letters stand less than `kReadablePixels` high on the screen,
+  // however they came to be so small: shrunk to fit, scaled down or drawn small on a small window.
+  std::vector<std::string> TinyTexts() const;
+  static constexpr float kReadablePixels = 10;
   // "path < path" of each control on a canvas and the first widget that is drawn above it, is no part of it, and hides
   // some of it: by reaching over its edge, or by lying within it without being one of its decorations. A decoration
   // takes no presses and belongs to the same card: the smallest object that holds both paints a backing under them, as

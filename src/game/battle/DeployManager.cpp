@@ -56,6 +56,8 @@ void DeployManager::CompleteDeploy() {
   }
 }
 
+bool DeployManager::IsShown() const { return deployFieldList->Object().ActiveSelf(); }
+
 void DeployManager::UnFocusField() { deployFieldList->Focus(nullptr); }
 
 // The player's own edits of the line are saved as they are made, so that a kill finds the line as it was left.

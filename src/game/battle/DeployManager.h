@@ -33,6 +33,7 @@ class DeployManager : public Singleton<DeployManager> {
   void SetBattleDeployFieldItem();
   // Hides it; without a wave the mechanic items go too.
   void CompleteDeploy();
+  bool IsShown() const;
   void UnFocusField();
   void SetCurrentFieldItem(Ref<DeployFieldItem> item) { currentFieldItem = std::move(item); }
 

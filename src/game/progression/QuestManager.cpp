@@ -1,6 +1,7 @@
 #include "game/progression/QuestManager.h"
 
 #include "engine/content/Describe.h"
+#include "game/battle/DeployManager.h"
 #include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
@@ -100,6 +101,13 @@ Building::Type BuildingOf(const Quest::ModelData& quest) {
   }
 }
 
+// Whether an announcement would lie over what the player is looking at: a screen, whose title or controls stand where
+// it does, or the defence line being filled, whose top row of markers does.
+bool IsAnnouncementInTheWay() {
+  if (PopupManager::Instance().HasStayingPopup()) return true;
+  return DeployManager::HasInstance() && DeployManager::Instance().IsShown();
+}
+
 }  // namespace
 
 COMPONENT(QuestManager, Component) { SETTINGS(iconSprites, alert, indicatorDuration); }
@@ -170,7 +178,7 @@ void QuestManager::Alert() {
   if (TutorialManager::Instance().isTutorial) return;
   if (alertQuests.empty()) return alert->SetActive(false);
 
-  if (PopupManager::Instance().HasStayingPopup()) {
+  if (IsAnnouncementInTheWay()) {
     if (!waitingForTown.IsRunning()) waitingForTown = Start(AlertOnceScreensClose());
     return;
   }
@@ -178,7 +186,10 @@ void QuestManager::Alert() {
   const auto quest = alertQuests.front();
   alertQuests.RemoveAt(0);
   quest->currentData->alerted = true;
-  alert->SetData(TextManager::Format("quest_complete_alert", GetQuestTitle(*quest)), Bind(this, &QuestManager::Alert));
+  const std::string message = TextManager::Format("quest_complete_alert", GetQuestTitle(*quest));
+  alert->SetData(message, Bind(this, &QuestManager::Alert));
+  keepingClear.Stop();
+  keepingClear = Start(KeepClearOfScreens(message));
 }
 
 // ---- What the popup shows
@@ -266,8 +277,20 @@ void QuestManager::PointAt(SceneObject& building) {
   Start(CloseIndicator(arrow, &building));
 }
 
+Routine QuestManager::KeepClearOfScreens(std::string message) {
+  while (alert->Object().ActiveSelf()) {
+    if (IsAnnouncementInTheWay()) {
+      // Leaving stops its sequence, so it neither ends nor hands over to the next quest meanwhile.
+      alert->SetActive(false);
+      while (IsAnnouncementInTheWay()) co_await EndOfFrame();
+      alert->SetData(message, Bind(this, &QuestManager::Alert));
+    }
+    co_await EndOfFrame();
+  }
+}
+
 Routine QuestManager::AlertOnceScreensClose() {
-  while (PopupManager::Instance().HasStayingPopup()) co_await EndOfFrame();
+  while (IsAnnouncementInTheWay()) co_await EndOfFrame();
   Alert();
 }
 

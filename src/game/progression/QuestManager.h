@@ -34,8 +34,10 @@ class QuestManager : public Singleton<QuestManager> {
   void CheckDailyQuest(Quest::Type type, int targetId, int step);
   // Recomputes the main quests from the record.
   void UpdateQuest();
-  // Announces the next complete quest, unless the tutorial runs. While a screen is open it waits for the town to show:
-  // over a screen it would hide the screen's title or a control, and under its dim it could not be read.
+  // Announces the next complete quest, unless the tutorial runs. While a screen is open, or the defence line is being
+  // filled, it waits for them to close: over a screen it would hide the screen's title or a control, under its dim it
+  // could not be read, and on the line it would hide the bubbles of the top row. A screen or the line that comes up
+  // while it shows takes it away at once, and it shows again, from the start, once they have closed.
   void Alert();
 
   Quests GetQuestList() const;
@@ -56,9 +58,11 @@ class QuestManager : public Singleton<QuestManager> {
   void PointAt(SceneObject& building);
   Routine CloseIndicator(Ref<Indicator> indicator, Ref<SceneObject> cameraTarget);
   Routine AlertOnceScreensClose();
+  Routine KeepClearOfScreens(std::string message);
 
   Quests alertQuests;
   RoutineHandle waitingForTown;
+  RoutineHandle keepingClear;
 };
 
 }  // namespace vosk

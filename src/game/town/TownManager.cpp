@@ -218,7 +218,8 @@ void TownManager::SetBattleCamera() {
   ZoomToDefenceLine(Camera::BATTLE);
 }
 
-void TownManager::SetRepairCamera() { ZoomToDefenceLine(Camera::DEPLOY); }
+// The result stood over the line already, and the line's controls are shown at once, so they stay while it settles.
+void TownManager::SetRepairCamera() { ZoomToDefenceLine(Camera::DEPLOY, false); }
 
 void TownManager::RefocusBattle() {
   // A change of view that is still under way ends on the whole line anyway, and brings its panels in.

@@ -114,6 +114,40 @@ TEST_F(QuestTest, AnAnnouncementWaitsForTheOpenScreenToClose) {
   EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
 }
 
+TEST_F(QuestTest, AnAnnouncementStepsAsideForAScreenThatOpensAndComesBackAfter) {
+  options.width = 1280;
+  options.height = 720;
+  EnterTownWith(TownAt(1));
+  Quests().CheckQuest(BUILDING, 1, 3);
+  game->Wait(1);
+  const Working quest = Offered(BUILDING, 1);
+  ASSERT_TRUE(Announces(quest));
+  Tap("ClickShopButton");
+  EXPECT_FALSE(Announces(quest)) << "over the shop's header";
+  game->Wait(3);
+  game->Back();
+  game->Wait(0.5);
+  EXPECT_TRUE(Announces(quest)) << "the whole time that it was away";
+  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
+  game->Wait(3);
+  EXPECT_FALSE(Announces(quest)) << "once only";
+}
+
+TEST_F(QuestTest, AnAnnouncementLeavesTheLineToItsBubbles) {
+  EnterTownWith(TownAt(1));
+  Quests().CheckQuest(BUILDING, 1, 3);
+  game->Wait(0.3);
+  const Working quest = Offered(BUILDING, 1);
+  ASSERT_TRUE(Announces(quest));
+  Tap("ClickBattle");
+  game->Wait(0.7);
+  EXPECT_FALSE(Announces(quest));
+  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array()) << "the bubble over the locked line";
+  Tap("ClickTown");
+  game->Wait(2);
+  EXPECT_TRUE(Announces(quest));
+}
+
 TEST_F(QuestTest, AQuestThatWaitsIsMarkedNewUntilTheScreenHasShownIt) {
   EnterTownWith(TownAt(3));
   Quests().UpdateQuest();

@@ -125,6 +125,31 @@ TEST_F(BuildingMarkerTest, FinishingNowChargesWhatItShowsOrStaysOpen) {
   EXPECT_FALSE(game->CanTap("ClickCoinComplete"));
 }
 
+// How high the object's rectangle reaches on its canvas, and how low.
+std::pair<float, float> Span(const SceneObject& object) {
+  const Rect rect = object.LocalRect();
+  return {object.ToWorld()(rect.Max()).y, object.ToWorld()(rect.Min()).y};
+}
+
+class WideBuildingMarkerTest : public BuildingMarkerTest {
+ protected:
+  void SetUp() override {
+    options.width = 1280;
+    options.height = 720;
+    BuildingMarkerTest::SetUp();
+  }
+};
+
+// A wide window shows the factory low, and its marker is held at the edge of the HUD.
+TEST_F(WideBuildingMarkerTest, AFinishMarkerHeldAtTheBottomKeepsClearOfTheBattleButton) {
+  Raise(Type::FACTORY, 2, 3600);
+  TapBuilding(Type::FACTORY);
+  const auto marker = FindComponent<CoinCompleteIndicator>();
+  ASSERT_TRUE(marker && marker->IsActiveAndEnabled());
+  const auto [top, bottom] = Span(*Hud().battleButton);
+  EXPECT_GT(Span(*marker->Object().FindChild("panel")).second, top + 8);
+}
+
 TEST_F(BuildingMarkerTest, TheFinishMarkerTurnsFreeAndClosesWhenTheWorkIsDue) {
   Raise(Type::FARM, 2, 64);
   TapBuilding(Type::FARM);
