@@ -218,8 +218,7 @@ void TownManager::SetBattleCamera() {
   ZoomToDefenceLine(Camera::BATTLE);
 }
 
-// The result stood over the line already, and the line's controls are shown at once, so they stay while it settles.
-void TownManager::SetRepairCamera() { ZoomToDefenceLine(Camera::DEPLOY, false); }
+void TownManager::SetRepairCamera() { ZoomToDefenceLine(Camera::DEPLOY); }
 
 void TownManager::RefocusBattle() {
   // A change of view that is still under way ends on the whole line anyway, and brings its panels in.

@@ -114,11 +114,8 @@ TEST_F(HudTest, ARepairWithoutKitsLeadsToTheShopAndOneWithAKitBackToTheLine) {
   EXPECT_FALSE(Hud().repairDisableObj->IsActive());
 
   Tap("ClickRepair");
-  EXPECT_EQ(GameManager::Instance().GetResource(Resource::Type::REPAIR_KIT), 0);
-  // The camera is over the line already, so the line's buttons stay while it settles.
-  EXPECT_EQ(Buttons(), (Names{"Battle", "Town"})) << "at once";
-  EXPECT_TRUE(game->CanTap("ClickStageSelect"));
   game->Wait(3);
+  EXPECT_EQ(GameManager::Instance().GetResource(Resource::Type::REPAIR_KIT), 0);
   EXPECT_EQ(Buttons(), (Names{"Battle", "Town"}));
 }
 
