@@ -52,14 +52,15 @@ TEST_F(DropTest, ACoinIsCreditedOnceWhetherTappedLeftOrHurried) {
 TEST_F(DropTest, LeavingAWaveHandsBackTheCoinsCollectedAndKeepsThoseStillLying) {
   const int coins = Record().coin;
   Drop("coin");
+  Drop("coin");
   game->Wait(3);
-  ASSERT_EQ(Record().coin, coins + 1);
+  ASSERT_EQ(Record().coin, coins + 2);
   Drop("coin");
   game->Tap("ClickOption");
   ASSERT_EQ(Popups(), Names{"pause"});
   Tap("ClickTown");
   game->Wait(3);
-  EXPECT_EQ(Record().coin, coins + 1);
+  EXPECT_EQ(Record().coin, coins + 1) << "the two collected handed back, the one lying kept";
   EXPECT_TRUE(Battle().currentFieldItems.empty());
 }
 
