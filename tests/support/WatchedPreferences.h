@@ -34,6 +34,7 @@ class WatchedPreferences final : public Preferences {
   Failure Unstored() const override { return stored->Unstored(); }
   std::string KeptAside() const override { return stored->KeptAside(); }
   bool FoundEmpty() const override { return stored->FoundEmpty(); }
+  Failure Unread() const override { return stored->Unread(); }
 
  private:
   template <class... Arguments>

@@ -24,6 +24,15 @@ std::string UnstoredReason(Preferences::Failure failure) {
   }
 }
 
+std::string UnreadReason(Preferences::Failure failure) {
+  switch (failure) {
+    case Preferences::Failure::FULL: return TextManager::Get("save_failed_full");
+    case Preferences::Failure::READ_ONLY: return TextManager::Get("unread_denied");
+    case Preferences::Failure::DISK_ERROR: return TextManager::Get("unread_disk");
+    default: return TextManager::Get("unread_damaged");
+  }
+}
+
 }  // namespace
 
 COMPONENT(SaveManager, Component) {}
@@ -72,6 +81,13 @@ List<std::string> SaveManager::TakeNotices() {
     notices.push_back(TextManager::Get("empty_preferences"));
   }
   if (std::exchange(unreadableNotice, false)) notices.push_back(TextManager::Get("unreadable_save"));
+  // Then the save was not read at all, and no save is tried: the file is left as it is.
+  const Preferences::Failure unread = Preferences::Get().Unread();
+  if (unread != Preferences::Failure::NONE) {
+    if (!std::exchange(toldUnstored, true))
+      notices.push_back(TextManager::Format("unread_preferences", UnreadReason(unread)));
+    return notices;
+  }
   if (unstored != Preferences::Failure::NONE && !std::exchange(toldUnstored, true)) {
     notices.push_back(TextManager::Format("save_failed", UnstoredReason(unstored)));
   }

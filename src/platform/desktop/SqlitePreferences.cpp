@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string_view>
 
@@ -36,6 +38,8 @@ Preferences::Failure Why(int result, int error) {
   }
   return result == SQLITE_IOERR || result == SQLITE_CANTOPEN ? DISK_ERROR : REFUSED;
 }
+
+Preferences::Failure Why(const std::error_code& error) { return Why(SQLITE_IOERR, error.value()); }
 
 std::string ColumnBytes(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -78,8 +82,12 @@ SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
   // each change tries again.
   if (result != SQLITE_OK) {
     values.clear();
-    ReadAlone();
     readOnly = true;
+    unread = ReadAlone();
+    if (unread != Failure::NONE) {
+      values.clear();
+      Platform::Report(fmt::format("cannot read {}; nothing is written to it until it can be", file));
+    }
   }
 }
 SqlitePreferences::~SqlitePreferences() { Save(); }
@@ -122,19 +130,57 @@ int SqlitePreferences::Load() {
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void SqlitePreferences::ReadAlone() {
+Preferences::Failure SqlitePreferences::ReadAlone() {
   put.reset();
   erase.reset();
-  // Without a log of its own, none is made: one made here would take the mode of a read-only file, and refuse the
-  // first write once the file is writable again.
-  std::error_code unknown;
-  const bool logged = std::filesystem::exists(file + "-wal", unknown);
-  const std::string name = "file:" + Escaped(file) + (logged ? "" : "?immutable=1");
+  std::error_code failed;
+  const auto found = std::filesystem::status(file, failed);
+  // Nothing to read, and so nothing to lose.
+  if (found.type() == std::filesystem::file_type::not_found) return Failure::NONE;
+  if (failed) return Why(failed);
+  if (std::filesystem::file_size(file, failed) == 0 && !failed) return Failure::NONE;
+  // Only a connection that may write applies a log, and a kill leaves one that holds the newest values: a private copy
+  // of both is read then. Without a log none is made, for one made here would take the mode of a read-only file and
+  // refuse the first write once the file is writable again.
+  const std::string log = file + "-wal";
+  const bool logged = std::filesystem::exists(log, failed) && std::filesystem::file_size(log, failed) > 0;
+  return logged ? ReadCopy() : ReadFrom("file:" + Escaped(file) + "?immutable=1", SQLITE_OPEN_READONLY);
+}
+
+Preferences::Failure SqlitePreferences::ReadCopy() {
+  namespace fs = std::filesystem;
+  std::error_code failed;
+  std::string folder = fs::temp_directory_path(failed) / "vosk-read-XXXXXX";
+  if (failed || !mkdtemp(folder.data())) return Why(failed ? failed : std::error_code(errno, std::generic_category()));
+  const std::shared_ptr<void> removed(nullptr, [&folder](void*) {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  });
+  const std::string copy = folder + "/preferences.db";
+  for (const char* ending : {"", "-wal"}) {
+    fs::copy_file(file + ending, copy + ending, failed);
+    if (!failed) fs::permissions(copy + ending, fs::perms::owner_read | fs::perms::owner_write, failed);
+    if (failed) return Why(failed);
+  }
+  return ReadFrom("file:" + Escaped(copy), SQLITE_OPEN_READWRITE);
+}
+
+Preferences::Failure SqlitePreferences::ReadFrom(const std::string& name, int flags) {
   sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  int result = sqlite3_open_v2(name.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
   database.reset(opened);
-  if (result == SQLITE_OK) Load();
+  Statement table;
+  if (result == SQLITE_OK) {
+    result = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'", table);
+  }
+  if (result == SQLITE_OK) result = sqlite3_step(table.get());
+  // Another program's file holds nothing of the game's to lose.
+  if (result == SQLITE_ROW) result = Load();
+  if (result == SQLITE_DONE) result = SQLITE_OK;
+  const Failure failure = result == SQLITE_OK ? Failure::NONE : Why(result & 0xff, sqlite3_system_errno(opened));
+  table.reset();
   database.reset();
+  return failure;
 }
 
 bool SqlitePreferences::MoveAside() {
@@ -216,6 +262,11 @@ void SqlitePreferences::DeleteAll() {
 }
 
 void SqlitePreferences::Save() {
+  // A file that could not be read is never written over.
+  if (unread != Failure::NONE) {
+    unstored = unread;
+    return;
+  }
   int failure = SQLITE_OK;
   if (readOnly && !unsaved.empty()) {
     // The file may have been made writable since.

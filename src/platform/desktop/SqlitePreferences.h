@@ -18,7 +18,7 @@ namespace vosk {
 class SqlitePreferences final : public Preferences {
  public:
   // A damaged file is moved aside. One that cannot be written, or made, is read if it can be, and opened again for
-  // each write. Throws when the file is in use.
+  // each write; one that cannot be read is never written. Throws when the file is in use.
   explicit SqlitePreferences(std::string file);
   ~SqlitePreferences() override;
 
@@ -37,6 +37,7 @@ class SqlitePreferences final : public Preferences {
   Failure Unstored() const override { return unstored; }
   std::string KeptAside() const override { return keptAside; }
   bool FoundEmpty() const override { return foundEmpty; }
+  Failure Unread() const override { return unread; }
 
  private:
   // Every kind of column, as SQLite holds it, so that a value that the game cannot read can still be kept whole.
@@ -62,8 +63,10 @@ class SqlitePreferences final : public Preferences {
   int Prepare(const char* sql, Statement& statement);
   int Load();
   int Store(const std::string& key);
-  // Reads the file without writing anything beside it, and leaves it closed.
-  void ReadAlone();
+  // Read the file without writing anything beside it, and leave it closed; these give why it could not be read.
+  Failure ReadAlone();
+  Failure ReadCopy();
+  Failure ReadFrom(const std::string& name, int flags);
   // False when the file cannot be moved.
   bool MoveAside();
   void Mark(const std::string& key);
@@ -79,6 +82,7 @@ class SqlitePreferences final : public Preferences {
   Failure unstored = Failure::NONE;
   std::string keptAside;
   bool foundEmpty = false;
+  Failure unread = Failure::NONE;
 };
 
 }  // namespace vosk
