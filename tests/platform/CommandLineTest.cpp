@@ -8,8 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "engine/content/Content.h"
 #include "support/GameTest.h"
 
 namespace vosk {
@@ -53,6 +55,30 @@ class CommandLineTest : public DrivenTest {
 
   const std::string here = "--data-dir " + dataFolder.Path();
 };
+
+TEST_F(CommandLineTest, ASwitchTakesTheWordsOfOneSetInAnyCase) {
+  for (const auto& [word, meaning] : std::map<std::string, std::string>{{"true", "true"},
+                                                                        {"Yes", "true"},
+                                                                        {"ON", "true"},
+                                                                        {"1", "true"},
+                                                                        {"FALSE", "false"},
+                                                                        {"no", "false"},
+                                                                        {"Off", "false"},
+                                                                        {"0", "false"}}) {
+    StartEngine({"TUTORIAL=" + word});
+    EXPECT_EQ(Content::Get().Setting("TUTORIAL").Text(), meaning) << word;
+  }
+  for (const char* neither : {"perhaps", "y", "2", "", "yes please"}) {
+    try {
+      StartEngine({std::string("TUTORIAL=") + neither});
+      ADD_FAILURE() << neither << " was taken";
+    } catch (const ContentError& refusal) {
+      EXPECT_EQ(refusal.what(), fmt::format("--set TUTORIAL={0}: expected true or false (or yes, no, on, off, 1, 0), "
+                                            "not \"{0}\"",
+                                            neither));
+    }
+  }
+}
 
 TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   const auto expectRefusal = [&](const std::string& arguments, const char* words) {
