@@ -33,7 +33,6 @@ class WatchedPreferences final : public Preferences {
   void Save() override { stored->Save(); }
   Failure Unstored() const override { return stored->Unstored(); }
   std::string KeptAside() const override { return stored->KeptAside(); }
-  bool FoundEmpty() const override { return stored->FoundEmpty(); }
   Failure Unread() const override { return stored->Unread(); }
 
  private:

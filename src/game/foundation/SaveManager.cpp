@@ -77,9 +77,6 @@ List<std::string> SaveManager::TakeNotices() {
     const std::size_t name = damaged.rfind('/') + 1;
     notices.push_back(TextManager::Format("damaged_preferences", damaged.substr(0, name), damaged.substr(name)));
   }
-  if (Preferences::Get().FoundEmpty() && !std::exchange(toldOfDamage, true)) {
-    notices.push_back(TextManager::Get("empty_preferences"));
-  }
   if (std::exchange(unreadableNotice, false)) notices.push_back(TextManager::Get("unreadable_save"));
   // Then the save was not read at all, and no save is tried: the file is left as it is.
   const Preferences::Failure unread = Preferences::Get().Unread();

@@ -69,10 +69,8 @@ void SqlitePreferences::Close::operator()(sqlite3_stmt* statement) const { sqlit
 
 SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
   std::error_code unknown;
-  // The game never leaves its file empty once it has written it, and a folder in its place is no file at all.
-  const std::string log = file + "-wal";
-  foundEmpty = std::filesystem::is_regular_file(file, unknown) && std::filesystem::file_size(file, unknown) == 0 &&
-               (!std::filesystem::exists(log, unknown) || std::filesystem::file_size(log, unknown) == 0);
+  // A folder in its place is no file at all. An empty file is left by a first start killed before its first write,
+  // and holds nothing to keep or to tell of.
   int result = std::filesystem::is_directory(file, unknown) ? SQLITE_NOTADB : Open();
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     if (MoveAside()) result = Open();

@@ -36,7 +36,6 @@ class SqlitePreferences final : public Preferences {
   void Save() override;
   Failure Unstored() const override { return unstored; }
   std::string KeptAside() const override { return keptAside; }
-  bool FoundEmpty() const override { return foundEmpty; }
   Failure Unread() const override { return unread; }
 
  private:
@@ -81,7 +80,6 @@ class SqlitePreferences final : public Preferences {
   bool readOnly = false;
   Failure unstored = Failure::NONE;
   std::string keptAside;
-  bool foundEmpty = false;
   Failure unread = Failure::NONE;
 };
 
