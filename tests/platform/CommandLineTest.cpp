@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,7 +106,7 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   expectRefusal(here + " --set NOCONNECT=false --set 'timeUrl=https:// example.com'", "timeUrl");
   expectRefusal(here + " --set NOCONNECT=false --set timeUrl=https://", "timeUrl");
   StartEngine();
-  expectRefusal(here, "already running");
+  expectRefusal(here, "locked by another program, or by another copy of the game");
 }
 
 TEST_F(CommandLineTest, TheGameRefusesABadSettingBeforeItOpensAWindow) {
@@ -162,6 +163,36 @@ TEST_F(CommandLineTest, TheDriverRemovesItsFolderWhenItIsStopped) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop) << status;
     EXPECT_TRUE(std::filesystem::is_empty(temporary)) << strsignal(stop);
   }
+}
+
+// Here, opening a script that nothing writes.
+TEST_F(CommandLineTest, TheDriverEndsOnAStopWhereverItIsHeldUp) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vosk-drive");
+  const std::string script = scratch.Path() + "/script.fifo";
+  ASSERT_EQ(mkfifo(script.c_str(), 0600), 0);
+  const pid_t driver = fork();
+  ASSERT_GE(driver, 0);
+  if (driver == 0) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    execl(program.c_str(), "vosk-drive", "--data-dir", dataFolder.Path().c_str(), script.c_str(), nullptr);
+    _exit(127);
+  }
+  const auto heldUp = [&] {
+    std::string waits;
+    std::getline(std::ifstream(fmt::format("/proc/{}/wchan", driver)), waits);
+    return waits == "wait_for_partner";
+  };
+  for (int waited = 0; !heldUp() && waited < 10000; ++waited) usleep(1000);
+  ASSERT_TRUE(heldUp());
+  kill(driver, SIGTERM);
+  int status = 0;
+  for (int waited = 0; waitpid(driver, &status, WNOHANG) == 0; ++waited) {
+    if (waited == 10000) kill(driver, SIGKILL);
+    usleep(1000);
+  }
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndFailsIfOneDid) {

@@ -1,10 +1,13 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/Platform.h"
 #include "platform/desktop/FileAnalytics.h"
@@ -55,6 +58,78 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndNeverOverAnEarlierOne) {
   }
   EXPECT_EQ(Reopen().GetInt("works"), 1);
   EXPECT_EQ(reports.size(), 2u);
+}
+
+// Nothing writes to a pipe in its place, which would hold the start up for ever.
+TEST_F(PreferencesTest, WhatIsNoFileIsKeptAsideAtOnce) {
+  for (const char* ending : {"", "-wal"}) {
+    SCOPED_TRACE(ending);
+    open.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    ASSERT_EQ(mkfifo((file + ending).c_str(), 0600), 0);
+    Reopen().SetInt("works", 1);
+    EXPECT_EQ(std::filesystem::status(open->KeptAside() + ending).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(Reopen().GetInt("works"), 1);
+  }
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+// As a table made by hand may. What it held goes on in a new file, which takes the game's rows.
+TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) {
+  for (const char* table :
+       {"preferences(key INTEGER PRIMARY KEY, value)", "preferences(key TEXT PRIMARY KEY, value INTEGER) STRICT",
+        "preferences(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))",
+        "preferences(key TEXT PRIMARY KEY, value); CREATE TRIGGER no BEFORE INSERT ON preferences "
+        "WHEN NEW.key <> '7' BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
+    SCOPED_TRACE(table);
+    open.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(
+        sqlite3_exec(database, fmt::format("CREATE TABLE {}; INSERT INTO preferences VALUES(7, 70)", table).c_str(),
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(database);
+
+    Reopen();
+    EXPECT_TRUE(open->CarriedOver());
+    EXPECT_EQ(open->GetInt("7"), 70);
+    open->SetString("PLAYERDATA", "save");
+    open->SetFloat("GAME_SPEED", 2);
+    EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+    EXPECT_EQ(Reopen().GetString("PLAYERDATA") + std::to_string(open->GetInt("7")), "save70");
+    EXPECT_FALSE(open->CarriedOver());
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+  }
+  reports.clear();
+}
+
+TEST_F(PreferencesTest, ALockIsWaitedForAMomentAndThenNamed) {
+  sqlite3* holder = nullptr;
+  sqlite3_open(file.c_str(), &holder);
+  const auto hold = [&] {
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS x(y)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  };
+  hold();
+  try {
+    Reopen();
+    ADD_FAILURE() << "a locked file was opened";
+  } catch (const std::runtime_error& refusal) {
+    EXPECT_THAT(refusal.what(), testing::HasSubstr("locked by another program, or by another copy of the game"));
+  }
+
+  // Let go of a moment later, as a backup program would.
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sqlite3_exec(holder, "COMMIT; PRAGMA locking_mode=NORMAL; SELECT * FROM x", nullptr, nullptr, nullptr);
+  });
+  Reopen().SetInt("works", 1);
+  letGo.join();
+  sqlite3_close(holder);
+  EXPECT_EQ(Reopen().GetInt("works"), 1);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesTheOldValueAndIsTriedAgain) {

@@ -33,6 +33,7 @@ class WatchedPreferences final : public Preferences {
   void Save() override { stored->Save(); }
   Failure Unstored() const override { return stored->Unstored(); }
   std::string KeptAside() const override { return stored->KeptAside(); }
+  bool CarriedOver() const override { return stored->CarriedOver(); }
   Failure Unread() const override { return stored->Unread(); }
 
  private:

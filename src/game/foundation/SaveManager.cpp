@@ -75,7 +75,8 @@ List<std::string> SaveManager::TakeNotices() {
   if (!damaged.empty() && !std::exchange(toldOfDamage, true)) {
     // Apart, so that a long folder leaves the words large enough to read.
     const std::size_t name = damaged.rfind('/') + 1;
-    notices.push_back(TextManager::Format("damaged_preferences", damaged.substr(0, name), damaged.substr(name)));
+    const char* notice = Preferences::Get().CarriedOver() ? "refusing_preferences" : "damaged_preferences";
+    notices.push_back(TextManager::Format(notice, damaged.substr(0, name), damaged.substr(name)));
   }
   if (std::exchange(unreadableNotice, false)) notices.push_back(TextManager::Get("unreadable_save"));
   // Then the save was not read at all, and no save is tried: the file is left as it is.

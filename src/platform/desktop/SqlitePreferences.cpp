@@ -41,6 +41,16 @@ Preferences::Failure Why(int result, int error) {
 
 Preferences::Failure Why(const std::error_code& error) { return Why(SQLITE_IOERR, error.value()); }
 
+bool IsNoFile(const std::string& path) {
+  std::error_code unknown;
+  const auto type = std::filesystem::status(path, unknown).type();
+  return type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found &&
+         type != std::filesystem::file_type::none;
+}
+
+// A lock that another program holds for a moment is waited for, that long.
+constexpr int kLockWaitMilliseconds = 2000;
+
 std::string ColumnBytes(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
   return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
@@ -68,14 +78,17 @@ void SqlitePreferences::Close::operator()(sqlite3* database) const { sqlite3_clo
 void SqlitePreferences::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
-  std::error_code unknown;
-  // A folder in its place is no file at all. An empty file is left by a first start killed before its first write,
-  // and holds nothing to keep or to tell of.
-  int result = std::filesystem::is_directory(file, unknown) ? SQLITE_NOTADB : Open();
+  // A folder, a pipe or a device in its place is no file at all, and one that nothing writes would hold the game up
+  // for ever. An empty file is left by a first start killed before its first write, and holds nothing to tell of.
+  int result = IsNoFile(file) || IsNoFile(file + "-wal") ? SQLITE_NOTADB : Open();
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
-    if (MoveAside()) result = Open();
+    values.clear();
+    if (MoveAside("was damaged")) result = Open();
   }
-  if (result == SQLITE_BUSY) throw std::runtime_error(file + " is in use: the game is already running");
+  if (result == SQLITE_OK && Refuses() && MoveAside("refuses the game's rows")) result = CarryOver();
+  if (result == SQLITE_BUSY) {
+    throw std::runtime_error(file + " is locked by another program, or by another copy of the game on this folder");
+  }
   // Play goes on from what the file holds, if it can be read at all; the player is told at the first change, and
   // each change tries again.
   if (result != SQLITE_OK) {
@@ -96,6 +109,7 @@ int SqlitePreferences::Open(bool load) {
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   database.reset(opened);
+  sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
   if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) result = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
   if (result == SQLITE_OK) result = Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", put);
@@ -136,6 +150,7 @@ Preferences::Failure SqlitePreferences::ReadAlone() {
   // Nothing to read, and so nothing to lose.
   if (found.type() == std::filesystem::file_type::not_found) return Failure::NONE;
   if (failed) return Why(failed);
+  if (IsNoFile(file) || IsNoFile(file + "-wal")) return Failure::REFUSED;
   if (std::filesystem::file_size(file, failed) == 0 && !failed) return Failure::NONE;
   // Only a connection that may write applies a log, and a kill leaves one that holds the newest values: a private copy
   // of both is read then. Without a log none is made, for one made here would take the mode of a read-only file and
@@ -181,21 +196,23 @@ Preferences::Failure SqlitePreferences::ReadFrom(const std::string& name, int fl
   return failure;
 }
 
-bool SqlitePreferences::MoveAside() {
+bool SqlitePreferences::MoveAside(const char* why) {
   if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   put.reset();
   erase.reset();
   database.reset();
-  values.clear();
 
   std::string aside = file + ".damaged";
   std::error_code failed;
   for (int number = 2; std::filesystem::exists(aside, failed); ++number) {
     aside = fmt::format("{}.damaged{}", file, number);
   }
-  std::filesystem::rename(file, aside, failed);
+  // A log may stand alone.
+  const bool alone = std::filesystem::symlink_status(file, failed).type() == std::filesystem::file_type::not_found;
+  failed.clear();
+  if (!alone) std::filesystem::rename(file, aside, failed);
   if (failed) {
-    Platform::Report(fmt::format("{} is damaged and cannot be moved aside: {}", file, failed.message()));
+    Platform::Report(fmt::format("{} {} and cannot be moved aside: {}", file, why, failed.message()));
     return false;
   }
   // The log may hold the newest values, so it goes along untouched; an empty one holds nothing, and stays behind.
@@ -205,9 +222,37 @@ bool SqlitePreferences::MoveAside() {
   } else {
     std::filesystem::rename(log, aside + "-wal", failed);
   }
-  Platform::Report(fmt::format("{} was damaged; it is kept as {}", file, aside));
+  Platform::Report(fmt::format("{} {}; it is kept as {}", file, why, aside));
   keptAside = aside;
   return true;
+}
+
+bool SqlitePreferences::Refuses() {
+  // Each kind of value that the game stores, under a key of the game's kind, and taken back.
+  constexpr const char* kKey = "PROBE_OF_EVERY_KIND";
+  int result = sqlite3_exec(database.get(), "SAVEPOINT probe", nullptr, nullptr, nullptr);
+  for (const Value& value : {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5)}) {
+    if (result != SQLITE_OK) break;
+    values[kKey] = value;
+    result = Store(kKey) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+  }
+  values.erase(kKey);
+  if (result == SQLITE_OK) result = Store(kKey) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+  sqlite3_exec(database.get(), "ROLLBACK TO probe; RELEASE probe", nullptr, nullptr, nullptr);
+  const int kind = result & 0xff;
+  return kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
+}
+
+int SqlitePreferences::CarryOver() {
+  std::map<std::string, Value> held;
+  std::swap(held, values);
+  const int result = Open();
+  if (result != SQLITE_OK) return result;
+  values = std::move(held);
+  for (const auto& entry : values) Mark(entry.first);
+  carriedOver = true;
+  Save();
+  return SQLITE_OK;
 }
 
 int SqlitePreferences::GetInt(const std::string& key, int fallback) const {

@@ -18,7 +18,8 @@ namespace vosk {
 class SqlitePreferences final : public Preferences {
  public:
   // A damaged file is moved aside. One that cannot be written, or made, is read if it can be, and opened again for
-  // each write; one that cannot be read is never written. Throws when the file is in use.
+  // each write; one that cannot be read is never written. One that refuses the game's rows is kept aside too, and what
+  // it held goes on in a new one. Throws when the file stays locked.
   explicit SqlitePreferences(std::string file);
   ~SqlitePreferences() override;
 
@@ -36,6 +37,7 @@ class SqlitePreferences final : public Preferences {
   void Save() override;
   Failure Unstored() const override { return unstored; }
   std::string KeptAside() const override { return keptAside; }
+  bool CarriedOver() const override { return carriedOver; }
   Failure Unread() const override { return unread; }
 
  private:
@@ -67,7 +69,11 @@ class SqlitePreferences final : public Preferences {
   Failure ReadCopy();
   Failure ReadFrom(const std::string& name, int flags);
   // False when the file cannot be moved.
-  bool MoveAside();
+  bool MoveAside(const char* why);
+  // Whether the table refuses a row of the game's, as one made by hand may.
+  bool Refuses();
+  // Goes on in a new file with every value read so far.
+  int CarryOver();
   void Mark(const std::string& key);
 
   const std::string file;
@@ -80,6 +86,7 @@ class SqlitePreferences final : public Preferences {
   bool readOnly = false;
   Failure unstored = Failure::NONE;
   std::string keptAside;
+  bool carriedOver = false;
   Failure unread = Failure::NONE;
 };
 

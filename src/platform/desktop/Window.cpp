@@ -25,6 +25,15 @@ bool FindDisplay() {
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
 }
 
+}  // namespace
+
+void ShowFailure(const std::string& title, const std::string& text) {
+  const Hush hush;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+namespace {
+
 // The mouse is finger 0.
 int FingerOf(const SDL_TouchFingerEvent& touch) { return 1 + static_cast<int>(touch.fingerId & 0xffffff); }
 
