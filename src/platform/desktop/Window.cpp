@@ -28,8 +28,23 @@ bool FindDisplay() {
 }  // namespace
 
 void ShowFailure(const std::string& title, const std::string& text) {
+  // In lines that a narrow display shows whole.
+  constexpr std::size_t kWidest = 60;
+  std::string lines;
+  std::size_t lineStart = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    if (start > 0 && lines.size() - lineStart + end - start > kWidest) {
+      lines.back() = '\n';
+      lineStart = lines.size();
+    }
+    lines += text.substr(start, end + 1 - start);
+    start = end + 1;
+  }
   const Hush hush;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  // A stop still ends the program while the box waits.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
 }
 
 namespace {
