@@ -35,6 +35,8 @@ class Preferences {
   virtual std::string KeptAside() const = 0;
   // Whether all that the file kept aside held was read, and goes on in the new one.
   virtual bool CarriedOver() const = 0;
+  // Where a log found beside the file that was not its own was kept, unread; empty when there was none.
+  virtual std::string LogKeptAside() const = 0;
   // Why the file found at the start could not be read; NONE when it was, or when there was none. While it cannot be
   // read nothing is written to it, so that it is never replaced unread: what is set is kept in memory alone.
   virtual Failure Unread() const = 0;

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -130,6 +132,41 @@ TEST_F(PreferencesTest, ALockIsWaitedForAMomentAndThenNamed) {
   letGo.join();
   sqlite3_close(holder);
   EXPECT_EQ(Reopen().GetInt("works"), 1);
+}
+
+// Sets a value in that file and dies, as a kill leaves it: the value is in the log alone.
+void SetAndDie(const std::string& file, const std::string& value) {
+  const pid_t victim = fork();
+  if (victim == 0) {
+    // Never closed, as by a kill.
+    (new SqlitePreferences(file))->SetString("save", value);
+    _exit(0);
+  }
+  waitpid(victim, nullptr, 0);
+}
+
+// Its own log, which a kill leaves, is applied; one of another file, or one begun before the file was copied in, is
+// not.
+TEST_F(PreferencesTest, OnlyTheFilesOwnLogIsApplied) {
+  const std::string other = folder.Path() + "/other.db";
+  SetAndDie(file, "newest");
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), "");
+
+  open.reset();
+  SetAndDie(other, "another's");
+  std::filesystem::copy_file(other + "-wal", file + "-wal");
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), file + "-wal.another");
+
+  // A backup copied in by hand, while a killed session's log still lies beside the file.
+  open.reset();
+  std::filesystem::copy_file(file, other, std::filesystem::copy_options::overwrite_existing);
+  SetAndDie(file, "after the backup");
+  std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), file + "-wal.another2");
+  EXPECT_EQ(reports.size(), 2u);
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedLeavesTheOldValueAndIsTriedAgain) {

@@ -34,6 +34,7 @@ class WatchedPreferences final : public Preferences {
   Failure Unstored() const override { return stored->Unstored(); }
   std::string KeptAside() const override { return stored->KeptAside(); }
   bool CarriedOver() const override { return stored->CarriedOver(); }
+  std::string LogKeptAside() const override { return stored->LogKeptAside(); }
   Failure Unread() const override { return stored->Unread(); }
 
  private:

@@ -78,6 +78,11 @@ List<std::string> SaveManager::TakeNotices() {
     const char* notice = Preferences::Get().CarriedOver() ? "refusing_preferences" : "damaged_preferences";
     notices.push_back(TextManager::Format(notice, damaged.substr(0, name), damaged.substr(name)));
   }
+  const std::string log = Preferences::Get().LogKeptAside();
+  if (!log.empty() && !std::exchange(toldOfLog, true)) {
+    const std::size_t name = log.rfind('/') + 1;
+    notices.push_back(TextManager::Format("foreign_log", log.substr(0, name), log.substr(name)));
+  }
   if (std::exchange(unreadableNotice, false)) notices.push_back(TextManager::Get("unreadable_save"));
   // Then the save was not read at all, and no save is tried: the file is left as it is.
   const Preferences::Failure unread = Preferences::Get().Unread();

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <set>
 #include <string_view>
 
@@ -20,8 +22,27 @@ namespace {
 
 // The lock comes first: it keeps a second game out, and spares the log its shared memory.
 constexpr const char* kSetUp =
-    "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+    "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;";
+constexpr const char* kTable =
     "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value); COMMIT;";
+
+// A log this long is folded into the file, and begun again.
+constexpr std::uintmax_t kLongestLog = 4 << 20;
+
+// The mark that the file carried when the log left beside it was begun. SQLite keeps it at this place of the file's
+// header, and a log of the same file holds the page of the header with the same mark.
+std::uint32_t MarkInFile(const std::string& file) {
+  unsigned char header[64] = {};
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+  return std::uint32_t{header[60]} << 24 | std::uint32_t{header[61]} << 16 | std::uint32_t{header[62]} << 8 |
+         header[63];
+}
+
+bool HasLog(const std::string& file) {
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(file + "-wal", unknown);
+  return !unknown && size > 0;
+}
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -86,6 +107,7 @@ SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
     if (MoveAside("was damaged")) result = Open();
   }
   if (result == SQLITE_OK && Refuses() && MoveAside("refuses the game's rows")) result = CarryOver();
+  if (result == SQLITE_OK) BeginLog();
   if (result == SQLITE_BUSY) {
     throw std::runtime_error(file + " is locked by another program, or by another copy of the game on this folder");
   }
@@ -112,6 +134,13 @@ int SqlitePreferences::Open(bool load) {
   sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
   if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) result = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK && HasLogOfAnother(file)) {
+    // A log that another file left, or one that was begun before this file was copied in: applied, it would replace
+    // what the file holds with what it never held.
+    if (!SetLogAside()) return SQLITE_CANTOPEN;
+    return Open(load);
+  }
+  if (result == SQLITE_OK) result = sqlite3_exec(opened, kTable, nullptr, nullptr, nullptr);
   if (result == SQLITE_OK) result = Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", put);
   if (result == SQLITE_OK) result = Prepare("DELETE FROM preferences WHERE key = ?", erase);
   return result == SQLITE_OK && load ? Load() : result;
@@ -175,6 +204,14 @@ Preferences::Failure SqlitePreferences::ReadCopy() {
     if (!failed) fs::permissions(copy + ending, fs::perms::owner_read | fs::perms::owner_write, failed);
     if (failed) return Why(failed);
   }
+  // A log of another file is left out here; once the file can be written, it is moved aside.
+  sqlite3* opened = nullptr;
+  sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  database.reset(opened);
+  const bool another = HasLogOfAnother(copy);
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  database.reset();
+  if (another) fs::remove(copy + "-wal", failed);
   return ReadFrom("file:" + Escaped(copy), SQLITE_OPEN_READWRITE);
 }
 
@@ -225,6 +262,47 @@ bool SqlitePreferences::MoveAside(const char* why) {
   Platform::Report(fmt::format("{} {}; it is kept as {}", file, why, aside));
   keptAside = aside;
   return true;
+}
+
+std::optional<std::uint32_t> SqlitePreferences::Mark() {
+  Statement mark;
+  if (Prepare("PRAGMA user_version", mark) != SQLITE_OK || sqlite3_step(mark.get()) != SQLITE_ROW) return std::nullopt;
+  return static_cast<std::uint32_t>(sqlite3_column_int64(mark.get(), 0));
+}
+
+bool SqlitePreferences::HasLogOfAnother(const std::string& path) {
+  if (!HasLog(path)) return false;
+  const std::optional<std::uint32_t> mark = Mark();
+  return mark && *mark != MarkInFile(path);
+}
+
+bool SqlitePreferences::SetLogAside() {
+  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  put.reset();
+  erase.reset();
+  database.reset();
+  std::string aside = file + "-wal.another";
+  std::error_code failed;
+  for (int number = 2; std::filesystem::exists(aside, failed); ++number)
+    aside = fmt::format("{}-wal.another{}", file, number);
+  std::filesystem::rename(file + "-wal", aside, failed);
+  if (failed) {
+    Platform::Report(
+        fmt::format("{} has a log of another file beside it, which cannot be moved aside: {}", file, failed.message()));
+    return false;
+  }
+  Platform::Report(fmt::format("{} had a log of another file beside it; it is kept as {}", file, aside));
+  logKeptAside = aside;
+  return true;
+}
+
+void SqlitePreferences::BeginLog() {
+  // Folded in, the file takes a new mark, and the log begins with the page that carries it.
+  const std::string mark = fmt::format("PRAGMA user_version = {}", std::random_device()() | 1);
+  for (const std::string& step :
+       {std::string("PRAGMA wal_checkpoint(TRUNCATE)"), mark, std::string("PRAGMA wal_checkpoint(TRUNCATE)"), mark}) {
+    if (sqlite3_exec(database.get(), step.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  }
 }
 
 bool SqlitePreferences::Refuses() {
@@ -331,6 +409,10 @@ void SqlitePreferences::Save() {
       if (copy != copies.end()) copies.erase(copy);
       return true;
     });
+  }
+  std::error_code unknown;
+  if (!readOnly && failure == SQLITE_OK && std::filesystem::file_size(file + "-wal", unknown) > kLongestLog) {
+    BeginLog();
   }
   const int error = database ? sqlite3_system_errno(database.get()) : 0;
   unstored = failure == SQLITE_OK ? Failure::NONE : Why(failure & 0xff, error);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -38,6 +39,7 @@ class SqlitePreferences final : public Preferences {
   Failure Unstored() const override { return unstored; }
   std::string KeptAside() const override { return keptAside; }
   bool CarriedOver() const override { return carriedOver; }
+  std::string LogKeptAside() const override { return logKeptAside; }
   Failure Unread() const override { return unread; }
 
  private:
@@ -70,6 +72,14 @@ class SqlitePreferences final : public Preferences {
   Failure ReadFrom(const std::string& name, int flags);
   // False when the file cannot be moved.
   bool MoveAside(const char* why);
+  // The file's mark, as the log may have changed it; none when it cannot be read.
+  std::optional<std::uint32_t> Mark();
+  // Whether the log beside the file that is open, at `path`, was begun by another file.
+  bool HasLogOfAnother(const std::string& path);
+  // False when the log cannot be moved.
+  bool SetLogAside();
+  // Folds the log into the file, which takes a new mark that the new log carries.
+  void BeginLog();
   // Whether the table refuses a row of the game's, as one made by hand may.
   bool Refuses();
   // Goes on in a new file with every value read so far.
@@ -87,6 +97,7 @@ class SqlitePreferences final : public Preferences {
   Failure unstored = Failure::NONE;
   std::string keptAside;
   bool carriedOver = false;
+  std::string logKeptAside;
   Failure unread = Failure::NONE;
 };
 
