@@ -153,6 +153,20 @@ TEST_F(PreferencesTest, OnlyTheFilesOwnLogIsApplied) {
   EXPECT_EQ(Reopen().GetString("save"), "newest");
   EXPECT_EQ(open->LogKeptAside(), "");
 
+  // A start killed as it began its log, which then holds a new mark alone.
+  open.reset();
+  if (const pid_t victim = fork(); victim == 0) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA user_version = 12345", nullptr, nullptr, nullptr);
+    _exit(0);
+  } else {
+    waitpid(victim, nullptr, 0);
+  }
+  ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), "");
+
   open.reset();
   SetAndDie(other, "another's");
   std::filesystem::copy_file(other + "-wal", file + "-wal");

@@ -134,7 +134,7 @@ int SqlitePreferences::Open(bool load) {
   sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
   if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) result = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
-  if (result == SQLITE_OK && HasLogOfAnother(file)) {
+  if (result == SQLITE_OK && HasLogOfAnother(file) && !LogChangesOnlyTheMark()) {
     // A log that another file left, or one that was begun before this file was copied in: applied, it would replace
     // what the file holds with what it never held.
     if (!SetLogAside()) return SQLITE_CANTOPEN;
@@ -153,13 +153,15 @@ int SqlitePreferences::Prepare(const char* sql, Statement& statement) {
   return result;
 }
 
-int SqlitePreferences::Load() {
+int SqlitePreferences::Load() { return Load(values); }
+
+int SqlitePreferences::Load(std::map<std::string, Value>& into) {
   Statement select;
   int result = Prepare("SELECT key, value FROM preferences", select);
   if (result != SQLITE_OK) return result;
   sqlite3_stmt* row = select.get();
   while ((result = sqlite3_step(row)) == SQLITE_ROW) {
-    Value& value = values[ColumnText(row, 0)];
+    Value& value = into[ColumnText(row, 0)];
     switch (sqlite3_column_type(row, 1)) {
       case SQLITE_INTEGER: value = std::int64_t{sqlite3_column_int64(row, 1)}; break;
       case SQLITE_FLOAT: value = sqlite3_column_double(row, 1); break;
@@ -276,6 +278,19 @@ bool SqlitePreferences::HasLogOfAnother(const std::string& path) {
   return mark && *mark != MarkInFile(path);
 }
 
+bool SqlitePreferences::LogChangesOnlyTheMark() {
+  std::map<std::string, Value> logged, alone;
+  if (Load(logged) != SQLITE_OK) return false;
+  std::unique_ptr<sqlite3, Close> held = std::move(database);
+  sqlite3* opened = nullptr;
+  const std::string name = "file:" + Escaped(file) + "?immutable=1";
+  const int result = sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  database.reset(opened);
+  const bool read = result == SQLITE_OK && Load(alone) == SQLITE_OK;
+  database = std::move(held);
+  return read && logged == alone;
+}
+
 bool SqlitePreferences::SetLogAside() {
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   put.reset();
@@ -298,7 +313,8 @@ bool SqlitePreferences::SetLogAside() {
 
 void SqlitePreferences::BeginLog() {
   // Folded in, the file takes a new mark, and the log begins with the page that carries it.
-  const std::string mark = fmt::format("PRAGMA user_version = {}", std::random_device()() | 1);
+  // SQLite keeps it signed: a larger number would read as 0, which every file made before the marks carries.
+  const std::string mark = fmt::format("PRAGMA user_version = {}", (std::random_device()() & 0x7fffffff) | 1);
   for (const std::string& step :
        {std::string("PRAGMA wal_checkpoint(TRUNCATE)"), mark, std::string("PRAGMA wal_checkpoint(TRUNCATE)"), mark}) {
     if (sqlite3_exec(database.get(), step.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return;

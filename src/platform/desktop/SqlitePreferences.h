@@ -46,6 +46,7 @@ class SqlitePreferences final : public Preferences {
   // Every kind of column, as SQLite holds it, so that a value that the game cannot read can still be kept whole.
   struct Blob {
     std::string bytes;
+    bool operator==(const Blob&) const = default;
   };
   using Value = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
   struct Close {
@@ -65,6 +66,7 @@ class SqlitePreferences final : public Preferences {
   int Open(bool load = true);
   int Prepare(const char* sql, Statement& statement);
   int Load();
+  int Load(std::map<std::string, Value>& into);
   int Store(const std::string& key);
   // Read the file without writing anything beside it, and leave it closed; these give why it could not be read.
   Failure ReadAlone();
@@ -76,6 +78,8 @@ class SqlitePreferences final : public Preferences {
   std::optional<std::uint32_t> Mark();
   // Whether the log beside the file that is open, at `path`, was begun by another file.
   bool HasLogOfAnother(const std::string& path);
+  // Whether the log holds no value that the file lacks, as one that a start killed as it began leaves.
+  bool LogChangesOnlyTheMark();
   // False when the log cannot be moved.
   bool SetLogAside();
   // Folds the log into the file, which takes a new mark that the new log carries.
