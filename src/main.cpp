@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "vosk: %s\n", failure.what());
+    vosk::ShowFailure("Vosk cannot start", failure.what());
     return 1;
   }
 }

@@ -33,8 +33,13 @@ class Preferences {
   virtual Failure Unstored() const = 0;
   // Where a damaged file found at the start was kept; empty when there was none.
   virtual std::string KeptAside() const = 0;
-  // Whether the file found at the start was empty, which the game never leaves it: there was nothing to keep.
-  virtual bool FoundEmpty() const = 0;
+  // Whether all that the file kept aside held was read, and goes on in the new one.
+  virtual bool CarriedOver() const = 0;
+  // Where a log found beside the file that was not its own was kept, unread; empty when there was none.
+  virtual std::string LogKeptAside() const = 0;
+  // Why the file found at the start could not be read; NONE when it was, or when there was none. While it cannot be
+  // read nothing is written to it, so that it is never replaced unread: what is set is kept in memory alone.
+  virtual Failure Unread() const = 0;
 };
 
 }  // namespace vosk

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,8 +9,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "engine/content/Content.h"
 #include "support/GameTest.h"
 
 namespace vosk {
@@ -54,6 +57,30 @@ class CommandLineTest : public DrivenTest {
   const std::string here = "--data-dir " + dataFolder.Path();
 };
 
+TEST_F(CommandLineTest, ASwitchTakesTheWordsOfOneSetInAnyCase) {
+  for (const auto& [word, meaning] : std::map<std::string, std::string>{{"true", "true"},
+                                                                        {"Yes", "true"},
+                                                                        {"ON", "true"},
+                                                                        {"1", "true"},
+                                                                        {"FALSE", "false"},
+                                                                        {"no", "false"},
+                                                                        {"Off", "false"},
+                                                                        {"0", "false"}}) {
+    StartEngine({"TUTORIAL=" + word});
+    EXPECT_EQ(Content::Get().Setting("TUTORIAL").Text(), meaning) << word;
+  }
+  for (const char* neither : {"perhaps", "y", "2", "", "yes please"}) {
+    try {
+      StartEngine({std::string("TUTORIAL=") + neither});
+      ADD_FAILURE() << neither << " was taken";
+    } catch (const ContentError& refusal) {
+      EXPECT_EQ(refusal.what(), fmt::format("--set TUTORIAL={0}: expected true or false (or yes, no, on, off, 1, 0), "
+                                            "not \"{0}\"",
+                                            neither));
+    }
+  }
+}
+
 TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   const auto expectRefusal = [&](const std::string& arguments, const char* words) {
     const auto [status, output] = Drive(arguments);
@@ -81,7 +108,7 @@ TEST_F(CommandLineTest, EachBadStartGetsOneLineAndAFailingStatus) {
   EXPECT_EQ(Drive(here + " --set NOCONNECT=false --set TESTMODE=true --set timeUrl=example.com").first, 0)
       << "a test build keeps to the device's clock";
   StartEngine();
-  expectRefusal(here, "already running");
+  expectRefusal(here, "locked by another program, or by another copy of the game");
 }
 
 TEST_F(CommandLineTest, TheGameRefusesABadSettingBeforeItOpensAWindow) {
@@ -138,6 +165,36 @@ TEST_F(CommandLineTest, TheDriverRemovesItsFolderWhenItIsStopped) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == stop) << status;
     EXPECT_TRUE(std::filesystem::is_empty(temporary)) << strsignal(stop);
   }
+}
+
+// Here, opening a script that nothing writes.
+TEST_F(CommandLineTest, TheDriverEndsOnAStopWhereverItIsHeldUp) {
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("vosk-drive");
+  const std::string script = scratch.Path() + "/script.fifo";
+  ASSERT_EQ(mkfifo(script.c_str(), 0600), 0);
+  const pid_t driver = fork();
+  ASSERT_GE(driver, 0);
+  if (driver == 0) {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDOUT_FILENO);
+    dup2(nowhere, STDERR_FILENO);
+    execl(program.c_str(), "vosk-drive", "--data-dir", dataFolder.Path().c_str(), script.c_str(), nullptr);
+    _exit(127);
+  }
+  const auto heldUp = [&] {
+    std::string waits;
+    std::getline(std::ifstream(fmt::format("/proc/{}/wchan", driver)), waits);
+    return waits == "wait_for_partner";
+  };
+  for (int waited = 0; !heldUp() && waited < 10000; ++waited) usleep(1000);
+  ASSERT_TRUE(heldUp());
+  kill(driver, SIGTERM);
+  int status = 0;
+  for (int waited = 0; waitpid(driver, &status, WNOHANG) == 0; ++waited) {
+    if (waited == 10000) kill(driver, SIGKILL);
+    usleep(1000);
+  }
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
 }
 
 TEST_F(CommandLineTest, TheDriverAnswersEachLineAndFailsIfOneDid) {

@@ -1,10 +1,15 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/Platform.h"
 #include "platform/desktop/FileAnalytics.h"
@@ -54,6 +59,127 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndNeverOverAnEarlierOne) {
     EXPECT_EQ(std::filesystem::file_size(file + aside), 5000u);
   }
   EXPECT_EQ(Reopen().GetInt("works"), 1);
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+// Nothing writes to a pipe in its place, which would hold the start up for ever.
+TEST_F(PreferencesTest, WhatIsNoFileIsKeptAsideAtOnce) {
+  for (const char* ending : {"", "-wal"}) {
+    SCOPED_TRACE(ending);
+    open.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    ASSERT_EQ(mkfifo((file + ending).c_str(), 0600), 0);
+    Reopen().SetInt("works", 1);
+    EXPECT_EQ(std::filesystem::status(open->KeptAside() + ending).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(Reopen().GetInt("works"), 1);
+  }
+  EXPECT_EQ(reports.size(), 2u);
+}
+
+// As a table made by hand may. What it held goes on in a new file, which takes the game's rows.
+TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) {
+  for (const char* table :
+       {"preferences(key INTEGER PRIMARY KEY, value)", "preferences(key TEXT PRIMARY KEY, value INTEGER) STRICT",
+        "preferences(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))",
+        "preferences(key TEXT PRIMARY KEY, value); CREATE TRIGGER no BEFORE INSERT ON preferences "
+        "WHEN NEW.key <> '7' BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
+    SCOPED_TRACE(table);
+    open.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(
+        sqlite3_exec(database, fmt::format("CREATE TABLE {}; INSERT INTO preferences VALUES(7, 70)", table).c_str(),
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(database);
+
+    Reopen();
+    EXPECT_TRUE(open->CarriedOver());
+    EXPECT_EQ(open->GetInt("7"), 70);
+    open->SetString("PLAYERDATA", "save");
+    open->SetFloat("GAME_SPEED", 2);
+    EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+    EXPECT_EQ(Reopen().GetString("PLAYERDATA") + std::to_string(open->GetInt("7")), "save70");
+    EXPECT_FALSE(open->CarriedOver());
+    EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+  }
+  reports.clear();
+}
+
+TEST_F(PreferencesTest, ALockIsWaitedForAMomentAndThenNamed) {
+  sqlite3* holder = nullptr;
+  sqlite3_open(file.c_str(), &holder);
+  const auto hold = [&] {
+    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS x(y)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  };
+  hold();
+  try {
+    Reopen();
+    ADD_FAILURE() << "a locked file was opened";
+  } catch (const std::runtime_error& refusal) {
+    EXPECT_THAT(refusal.what(), testing::HasSubstr("locked by another program, or by another copy of the game"));
+  }
+
+  // Let go of a moment later, as a backup program would.
+  std::thread letGo([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sqlite3_exec(holder, "COMMIT; PRAGMA locking_mode=NORMAL; SELECT * FROM x", nullptr, nullptr, nullptr);
+  });
+  Reopen().SetInt("works", 1);
+  letGo.join();
+  sqlite3_close(holder);
+  EXPECT_EQ(Reopen().GetInt("works"), 1);
+}
+
+// Sets a value in that file and dies, as a kill leaves it: the value is in the log alone.
+void SetAndDie(const std::string& file, const std::string& value) {
+  const pid_t victim = fork();
+  if (victim == 0) {
+    // Never closed, as by a kill.
+    (new SqlitePreferences(file))->SetString("save", value);
+    _exit(0);
+  }
+  waitpid(victim, nullptr, 0);
+}
+
+// Its own log, which a kill leaves, is applied; one of another file, or one begun before the file was copied in, is
+// not.
+TEST_F(PreferencesTest, OnlyTheFilesOwnLogIsApplied) {
+  const std::string other = folder.Path() + "/other.db";
+  SetAndDie(file, "newest");
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), "");
+
+  // A start killed as it began its log, which then holds a new mark alone.
+  open.reset();
+  if (const pid_t victim = fork(); victim == 0) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA user_version = 12345", nullptr, nullptr, nullptr);
+    _exit(0);
+  } else {
+    waitpid(victim, nullptr, 0);
+  }
+  ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), "");
+
+  open.reset();
+  SetAndDie(other, "another's");
+  std::filesystem::copy_file(other + "-wal", file + "-wal");
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), file + "-wal.another");
+
+  // A backup copied in by hand, while a killed session's log still lies beside the file.
+  open.reset();
+  std::filesystem::copy_file(file, other, std::filesystem::copy_options::overwrite_existing);
+  SetAndDie(file, "after the backup");
+  std::filesystem::copy_file(other, file, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), file + "-wal.another2");
   EXPECT_EQ(reports.size(), 2u);
 }
 

@@ -1,10 +1,13 @@
+#include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <random>
 
 #include <fmt/format.h>
@@ -422,6 +425,72 @@ TEST_F(RewardKillTest, ATripsClearIsSavedWithAllThatItFound) {
   }
   ExpectAllOrNothing(
       folders, [](const PlayerData& saved) { return saved.clearExplores.Contains(1); }, finds);
+}
+
+// ---- A save that cannot be read now
+
+// Root passes by any file's mode. Without its powers, on this thread, it is held to the modes as any player is.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser() {
+    syscall(SYS_capget, &header, powers);
+    __user_cap_data_struct none[2] = {powers[0], powers[1]};
+    none[0].effective = none[1].effective = 0;
+    syscall(SYS_capset, &header, none);
+  }
+  ~AsOrdinaryUser() { syscall(SYS_capset, &header, powers); }
+
+ private:
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct powers[2]{};
+};
+
+// A kill leaves the newest save in the log, which a folder that has lost its write permission keeps from being
+// applied. Whether the game can read the save then or not, it never writes a new game over it.
+TEST_F(RewardKillTest, AClaimLeftInTheLogOfAReadOnlyFolderIsNeverWrittenOver) {
+  namespace fs = std::filesystem;
+  StandInTown(TownAt(3));
+  const int coins = Record().coin + Rules().GetCoinRewardCurrentCoin();
+  const std::string now = ClockText();
+  const auto folders = KillWhileTaking([&] { Rules().SetCoinRewardAdTime(Util::CurrentTime()); });
+  const std::string killed = folders.back()->Path() + "/preferences.db";
+  ASSERT_GT(fs::file_size(killed + "-wal"), 0u) << "the kill left no log";
+
+  struct Case {
+    const char* files;
+    fs::perms mode;
+  };
+  for (const Case& shut : {Case{"read-only", fs::perms::owner_read}, Case{"unreadable", fs::perms::none}}) {
+    SCOPED_TRACE(shut.files);
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() + "/preferences.db";
+    const auto setModes = [&](fs::perms files, fs::perms itself) {
+      for (const char* ending : {"", "-wal"}) fs::permissions(file + ending, files);
+      fs::permissions(folder.Path(), itself);
+    };
+    for (const char* ending : {"", "-wal"}) fs::copy_file(killed + ending, file + ending);
+    {
+      const AsOrdinaryUser player;
+      setModes(shut.mode, fs::perms::owner_read | fs::perms::owner_exec);
+      options.dataFolder = folder.Path();
+      options.now = now;
+      GameTest::EnterTown();
+      if (shut.mode == fs::perms::none) {
+        EXPECT_EQ(Preferences::Get().Unread(), Preferences::Failure::READ_ONLY);
+      } else {
+        EXPECT_EQ(Record().coinRewardAdCount, 1) << "the claim was not read";
+      }
+      setModes(fs::perms::owner_read | fs::perms::owner_write, fs::perms::owner_all);
+      Rules().ChargeCoin(1);
+      game->Quit();
+    }
+    Log::TakeErrors();
+    Launch();
+    const auto saved = SaveManager::Decode(Preferences::Get().GetString(PrefsKey::PLAYERDATA));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->coinRewardAdCount, 1);
+    EXPECT_EQ(saved->coin, shut.mode == fs::perms::none ? coins : coins + 1);
+  }
 }
 
 }  // namespace

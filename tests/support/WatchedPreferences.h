@@ -33,7 +33,9 @@ class WatchedPreferences final : public Preferences {
   void Save() override { stored->Save(); }
   Failure Unstored() const override { return stored->Unstored(); }
   std::string KeptAside() const override { return stored->KeptAside(); }
-  bool FoundEmpty() const override { return stored->FoundEmpty(); }
+  bool CarriedOver() const override { return stored->CarriedOver(); }
+  std::string LogKeptAside() const override { return stored->LogKeptAside(); }
+  Failure Unread() const override { return stored->Unread(); }
 
  private:
   template <class... Arguments>

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -34,15 +35,20 @@ sigset_t Stops() {
   return stops;
 }
 
+std::mutex ownFolderLock;
+std::string ownFolder;  // the driver's own data folder, once it has one
+
 // A stop that comes from outside waits for this thread, which removes the driver's own folder, if it has one, before
 // the process ends by it. No handler could remove a folder safely, so every other thread keeps these signals blocked.
-void RemoveOnStop(std::string folder) {
-  std::thread([folder = std::move(folder)] {
+// It waits from the start, so that a stop ends the driver wherever it is held up.
+void RemoveOnStop() {
+  std::thread([] {
     const sigset_t stops = Stops();
     int stop = 0;
     if (sigwait(&stops, &stop) != 0) return;
     std::error_code ignored;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    const std::lock_guard locked(ownFolderLock);
+    if (!ownFolder.empty()) std::filesystem::remove_all(ownFolder, ignored);
     std::signal(stop, SIG_DFL);
     pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
     raise(stop);
@@ -56,7 +62,10 @@ bool Drive(const vosk::Options& options) {
   std::istream& script = options.script.empty() ? std::cin : file;
 
   vosk::Driver driver(options);
-  RemoveOnStop(driver.OwnFolder());
+  {
+    const std::lock_guard locked(ownFolderLock);
+    ownFolder = driver.OwnFolder();
+  }
   driver.Launch();
   bool allWell = true;
   bool tooLong = false;
@@ -85,6 +94,7 @@ int main(int argc, char** argv) {
   // Before any thread starts, so that all of them inherit it.
   const sigset_t stops = Stops();
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+  RemoveOnStop();
   try {
     return Drive(options) ? 0 : 1;
   } catch (const std::exception& failure) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +17,14 @@ namespace vosk {
 namespace {
 
 bool IsChild(const Node& entry) { return entry.key.starts_with('/'); }
+
+// A switch on the command line, in any case: true, yes, on or 1, and false, no, off or 0.
+std::optional<bool> ReadSwitch(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (text == "true" || text == "yes" || text == "on" || text == "1") return true;
+  if (text == "false" || text == "no" || text == "off" || text == "0") return false;
+  return std::nullopt;
+}
 
 bool IsRemoval(const Node& entry) {
   return entry.IsScalar() && entry.text == "remove" &&
@@ -114,7 +124,14 @@ Content::Content(std::string contentFolder, const std::vector<std::string>& over
     if (!setting->items.empty()) value = Node::Parse(value.text, "--set " + setting->key);
     value.key = setting->key;
     value.file = std::make_shared<const std::string>("--set " + override);
-    if (setting->text == "true" || setting->text == "false") value.text = value.Bool() ? "true" : "false";
+    if (setting->text == "true" || setting->text == "false") {
+      const std::optional<bool> on = ReadSwitch(value.text);
+      if (!on) {
+        throw ContentError(fmt::format("--set {}: expected true or false (or yes, no, on, off, 1, 0), not \"{}\"",
+                                       override, value.text));
+      }
+      value.text = *on ? "true" : "false";
+    }
     *setting = std::move(value);
   }
 

@@ -24,6 +24,15 @@ std::string UnstoredReason(Preferences::Failure failure) {
   }
 }
 
+std::string UnreadReason(Preferences::Failure failure) {
+  switch (failure) {
+    case Preferences::Failure::FULL: return TextManager::Get("save_failed_full");
+    case Preferences::Failure::READ_ONLY: return TextManager::Get("unread_denied");
+    case Preferences::Failure::DISK_ERROR: return TextManager::Get("unread_disk");
+    default: return TextManager::Get("unread_damaged");
+  }
+}
+
 }  // namespace
 
 COMPONENT(SaveManager, Component) {}
@@ -66,12 +75,22 @@ List<std::string> SaveManager::TakeNotices() {
   if (!damaged.empty() && !std::exchange(toldOfDamage, true)) {
     // Apart, so that a long folder leaves the words large enough to read.
     const std::size_t name = damaged.rfind('/') + 1;
-    notices.push_back(TextManager::Format("damaged_preferences", damaged.substr(0, name), damaged.substr(name)));
+    const char* notice = Preferences::Get().CarriedOver() ? "refusing_preferences" : "damaged_preferences";
+    notices.push_back(TextManager::Format(notice, damaged.substr(0, name), damaged.substr(name)));
   }
-  if (Preferences::Get().FoundEmpty() && !std::exchange(toldOfDamage, true)) {
-    notices.push_back(TextManager::Get("empty_preferences"));
+  const std::string log = Preferences::Get().LogKeptAside();
+  if (!log.empty() && !std::exchange(toldOfLog, true)) {
+    const std::size_t name = log.rfind('/') + 1;
+    notices.push_back(TextManager::Format("foreign_log", log.substr(0, name), log.substr(name)));
   }
   if (std::exchange(unreadableNotice, false)) notices.push_back(TextManager::Get("unreadable_save"));
+  // Then the save was not read at all, and no save is tried: the file is left as it is.
+  const Preferences::Failure unread = Preferences::Get().Unread();
+  if (unread != Preferences::Failure::NONE) {
+    if (!std::exchange(toldUnstored, true))
+      notices.push_back(TextManager::Format("unread_preferences", UnreadReason(unread)));
+    return notices;
+  }
   if (unstored != Preferences::Failure::NONE && !std::exchange(toldUnstored, true)) {
     notices.push_back(TextManager::Format("save_failed", UnstoredReason(unstored)));
   }

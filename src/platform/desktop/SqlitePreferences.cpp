@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
 #include <set>
 #include <string_view>
 
@@ -18,8 +22,27 @@ namespace {
 
 // The lock comes first: it keeps a second game out, and spares the log its shared memory.
 constexpr const char* kSetUp =
-    "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+    "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=0;";
+constexpr const char* kTable =
     "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value); COMMIT;";
+
+// A log this long is folded into the file, and begun again.
+constexpr std::uintmax_t kLongestLog = 4 << 20;
+
+// The mark that the file carried when the log left beside it was begun. SQLite keeps it at this place of the file's
+// header, and a log of the same file holds the page of the header with the same mark.
+std::uint32_t MarkInFile(const std::string& file) {
+  unsigned char header[64] = {};
+  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+  return std::uint32_t{header[60]} << 24 | std::uint32_t{header[61]} << 16 | std::uint32_t{header[62]} << 8 |
+         header[63];
+}
+
+bool HasLog(const std::string& file) {
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(file + "-wal", unknown);
+  return !unknown && size > 0;
+}
 
 std::string ColumnText(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
@@ -36,6 +59,18 @@ Preferences::Failure Why(int result, int error) {
   }
   return result == SQLITE_IOERR || result == SQLITE_CANTOPEN ? DISK_ERROR : REFUSED;
 }
+
+Preferences::Failure Why(const std::error_code& error) { return Why(SQLITE_IOERR, error.value()); }
+
+bool IsNoFile(const std::string& path) {
+  std::error_code unknown;
+  const auto type = std::filesystem::status(path, unknown).type();
+  return type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found &&
+         type != std::filesystem::file_type::none;
+}
+
+// A lock that another program holds for a moment is waited for, that long.
+constexpr int kLockWaitMilliseconds = 2000;
 
 std::string ColumnBytes(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -64,22 +99,28 @@ void SqlitePreferences::Close::operator()(sqlite3* database) const { sqlite3_clo
 void SqlitePreferences::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
-  std::error_code unknown;
-  // The game never leaves its file empty once it has written it, and a folder in its place is no file at all.
-  const std::string log = file + "-wal";
-  foundEmpty = std::filesystem::is_regular_file(file, unknown) && std::filesystem::file_size(file, unknown) == 0 &&
-               (!std::filesystem::exists(log, unknown) || std::filesystem::file_size(log, unknown) == 0);
-  int result = std::filesystem::is_directory(file, unknown) ? SQLITE_NOTADB : Open();
+  // A folder, a pipe or a device in its place is no file at all, and one that nothing writes would hold the game up
+  // for ever. An empty file is left by a first start killed before its first write, and holds nothing to tell of.
+  int result = IsNoFile(file) || IsNoFile(file + "-wal") ? SQLITE_NOTADB : Open();
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
-    if (MoveAside()) result = Open();
+    values.clear();
+    if (MoveAside("was damaged")) result = Open();
   }
-  if (result == SQLITE_BUSY) throw std::runtime_error(file + " is in use: the game is already running");
+  if (result == SQLITE_OK && Refuses() && MoveAside("refuses the game's rows")) result = CarryOver();
+  if (result == SQLITE_OK) BeginLog();
+  if (result == SQLITE_BUSY) {
+    throw std::runtime_error(file + " is locked by another program, or by another copy of the game on this folder");
+  }
   // Play goes on from what the file holds, if it can be read at all; the player is told at the first change, and
   // each change tries again.
   if (result != SQLITE_OK) {
     values.clear();
-    ReadAlone();
     readOnly = true;
+    unread = ReadAlone();
+    if (unread != Failure::NONE) {
+      values.clear();
+      Platform::Report(fmt::format("cannot read {}; nothing is written to it until it can be", file));
+    }
   }
 }
 SqlitePreferences::~SqlitePreferences() { Save(); }
@@ -90,8 +131,16 @@ int SqlitePreferences::Open(bool load) {
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   database.reset(opened);
+  sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
   if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) result = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK && HasLogOfAnother(file) && !LogChangesOnlyTheMark()) {
+    // A log that another file left, or one that was begun before this file was copied in: applied, it would replace
+    // what the file holds with what it never held.
+    if (!SetLogAside()) return SQLITE_CANTOPEN;
+    return Open(load);
+  }
+  if (result == SQLITE_OK) result = sqlite3_exec(opened, kTable, nullptr, nullptr, nullptr);
   if (result == SQLITE_OK) result = Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", put);
   if (result == SQLITE_OK) result = Prepare("DELETE FROM preferences WHERE key = ?", erase);
   return result == SQLITE_OK && load ? Load() : result;
@@ -104,13 +153,15 @@ int SqlitePreferences::Prepare(const char* sql, Statement& statement) {
   return result;
 }
 
-int SqlitePreferences::Load() {
+int SqlitePreferences::Load() { return Load(values); }
+
+int SqlitePreferences::Load(std::map<std::string, Value>& into) {
   Statement select;
   int result = Prepare("SELECT key, value FROM preferences", select);
   if (result != SQLITE_OK) return result;
   sqlite3_stmt* row = select.get();
   while ((result = sqlite3_step(row)) == SQLITE_ROW) {
-    Value& value = values[ColumnText(row, 0)];
+    Value& value = into[ColumnText(row, 0)];
     switch (sqlite3_column_type(row, 1)) {
       case SQLITE_INTEGER: value = std::int64_t{sqlite3_column_int64(row, 1)}; break;
       case SQLITE_FLOAT: value = sqlite3_column_double(row, 1); break;
@@ -122,36 +173,85 @@ int SqlitePreferences::Load() {
   return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void SqlitePreferences::ReadAlone() {
+Preferences::Failure SqlitePreferences::ReadAlone() {
   put.reset();
   erase.reset();
-  // Without a log of its own, none is made: one made here would take the mode of a read-only file, and refuse the
-  // first write once the file is writable again.
-  std::error_code unknown;
-  const bool logged = std::filesystem::exists(file + "-wal", unknown);
-  const std::string name = "file:" + Escaped(file) + (logged ? "" : "?immutable=1");
-  sqlite3* opened = nullptr;
-  const int result = sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  database.reset(opened);
-  if (result == SQLITE_OK) Load();
-  database.reset();
+  std::error_code failed;
+  const auto found = std::filesystem::status(file, failed);
+  // Nothing to read, and so nothing to lose.
+  if (found.type() == std::filesystem::file_type::not_found) return Failure::NONE;
+  if (failed) return Why(failed);
+  if (IsNoFile(file) || IsNoFile(file + "-wal")) return Failure::REFUSED;
+  if (std::filesystem::file_size(file, failed) == 0 && !failed) return Failure::NONE;
+  // Only a connection that may write applies a log, and a kill leaves one that holds the newest values: a private copy
+  // of both is read then. Without a log none is made, for one made here would take the mode of a read-only file and
+  // refuse the first write once the file is writable again.
+  const std::string log = file + "-wal";
+  const bool logged = std::filesystem::exists(log, failed) && std::filesystem::file_size(log, failed) > 0;
+  return logged ? ReadCopy() : ReadFrom("file:" + Escaped(file) + "?immutable=1", SQLITE_OPEN_READONLY);
 }
 
-bool SqlitePreferences::MoveAside() {
+Preferences::Failure SqlitePreferences::ReadCopy() {
+  namespace fs = std::filesystem;
+  std::error_code failed;
+  std::string folder = fs::temp_directory_path(failed) / "vosk-read-XXXXXX";
+  if (failed || !mkdtemp(folder.data())) return Why(failed ? failed : std::error_code(errno, std::generic_category()));
+  const std::shared_ptr<void> removed(nullptr, [&folder](void*) {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  });
+  const std::string copy = folder + "/preferences.db";
+  for (const char* ending : {"", "-wal"}) {
+    fs::copy_file(file + ending, copy + ending, failed);
+    if (!failed) fs::permissions(copy + ending, fs::perms::owner_read | fs::perms::owner_write, failed);
+    if (failed) return Why(failed);
+  }
+  // A log of another file is left out here; once the file can be written, it is moved aside.
+  sqlite3* opened = nullptr;
+  sqlite3_open_v2(copy.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  database.reset(opened);
+  const bool another = HasLogOfAnother(copy);
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  database.reset();
+  if (another) fs::remove(copy + "-wal", failed);
+  return ReadFrom("file:" + Escaped(copy), SQLITE_OPEN_READWRITE);
+}
+
+Preferences::Failure SqlitePreferences::ReadFrom(const std::string& name, int flags) {
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open_v2(name.c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
+  database.reset(opened);
+  Statement table;
+  if (result == SQLITE_OK) {
+    result = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'preferences'", table);
+  }
+  if (result == SQLITE_OK) result = sqlite3_step(table.get());
+  // Another program's file holds nothing of the game's to lose.
+  if (result == SQLITE_ROW) result = Load();
+  if (result == SQLITE_DONE) result = SQLITE_OK;
+  const Failure failure = result == SQLITE_OK ? Failure::NONE : Why(result & 0xff, sqlite3_system_errno(opened));
+  table.reset();
+  database.reset();
+  return failure;
+}
+
+bool SqlitePreferences::MoveAside(const char* why) {
   if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   put.reset();
   erase.reset();
   database.reset();
-  values.clear();
 
   std::string aside = file + ".damaged";
   std::error_code failed;
   for (int number = 2; std::filesystem::exists(aside, failed); ++number) {
     aside = fmt::format("{}.damaged{}", file, number);
   }
-  std::filesystem::rename(file, aside, failed);
+  // A log may stand alone.
+  const bool alone = std::filesystem::symlink_status(file, failed).type() == std::filesystem::file_type::not_found;
+  failed.clear();
+  if (!alone) std::filesystem::rename(file, aside, failed);
   if (failed) {
-    Platform::Report(fmt::format("{} is damaged and cannot be moved aside: {}", file, failed.message()));
+    Platform::Report(fmt::format("{} {} and cannot be moved aside: {}", file, why, failed.message()));
     return false;
   }
   // The log may hold the newest values, so it goes along untouched; an empty one holds nothing, and stays behind.
@@ -161,9 +261,92 @@ bool SqlitePreferences::MoveAside() {
   } else {
     std::filesystem::rename(log, aside + "-wal", failed);
   }
-  Platform::Report(fmt::format("{} was damaged; it is kept as {}", file, aside));
+  Platform::Report(fmt::format("{} {}; it is kept as {}", file, why, aside));
   keptAside = aside;
   return true;
+}
+
+std::optional<std::uint32_t> SqlitePreferences::Mark() {
+  Statement mark;
+  if (Prepare("PRAGMA user_version", mark) != SQLITE_OK || sqlite3_step(mark.get()) != SQLITE_ROW) return std::nullopt;
+  return static_cast<std::uint32_t>(sqlite3_column_int64(mark.get(), 0));
+}
+
+bool SqlitePreferences::HasLogOfAnother(const std::string& path) {
+  if (!HasLog(path)) return false;
+  const std::optional<std::uint32_t> mark = Mark();
+  return mark && *mark != MarkInFile(path);
+}
+
+bool SqlitePreferences::LogChangesOnlyTheMark() {
+  std::map<std::string, Value> logged, alone;
+  if (Load(logged) != SQLITE_OK) return false;
+  std::unique_ptr<sqlite3, Close> held = std::move(database);
+  sqlite3* opened = nullptr;
+  const std::string name = "file:" + Escaped(file) + "?immutable=1";
+  const int result = sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  database.reset(opened);
+  const bool read = result == SQLITE_OK && Load(alone) == SQLITE_OK;
+  database = std::move(held);
+  return read && logged == alone;
+}
+
+bool SqlitePreferences::SetLogAside() {
+  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  put.reset();
+  erase.reset();
+  database.reset();
+  std::string aside = file + "-wal.another";
+  std::error_code failed;
+  for (int number = 2; std::filesystem::exists(aside, failed); ++number)
+    aside = fmt::format("{}-wal.another{}", file, number);
+  std::filesystem::rename(file + "-wal", aside, failed);
+  if (failed) {
+    Platform::Report(
+        fmt::format("{} has a log of another file beside it, which cannot be moved aside: {}", file, failed.message()));
+    return false;
+  }
+  Platform::Report(fmt::format("{} had a log of another file beside it; it is kept as {}", file, aside));
+  logKeptAside = aside;
+  return true;
+}
+
+void SqlitePreferences::BeginLog() {
+  // Folded in, the file takes a new mark, and the log begins with the page that carries it.
+  // SQLite keeps it signed: a larger number would read as 0, which every file made before the marks carries.
+  const std::string mark = fmt::format("PRAGMA user_version = {}", (std::random_device()() & 0x7fffffff) | 1);
+  for (const std::string& step :
+       {std::string("PRAGMA wal_checkpoint(TRUNCATE)"), mark, std::string("PRAGMA wal_checkpoint(TRUNCATE)"), mark}) {
+    if (sqlite3_exec(database.get(), step.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  }
+}
+
+bool SqlitePreferences::Refuses() {
+  // Each kind of value that the game stores, under a key of the game's kind, and taken back.
+  constexpr const char* kKey = "PROBE_OF_EVERY_KIND";
+  int result = sqlite3_exec(database.get(), "SAVEPOINT probe", nullptr, nullptr, nullptr);
+  for (const Value& value : {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5)}) {
+    if (result != SQLITE_OK) break;
+    values[kKey] = value;
+    result = Store(kKey) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+  }
+  values.erase(kKey);
+  if (result == SQLITE_OK) result = Store(kKey) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+  sqlite3_exec(database.get(), "ROLLBACK TO probe; RELEASE probe", nullptr, nullptr, nullptr);
+  const int kind = result & 0xff;
+  return kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
+}
+
+int SqlitePreferences::CarryOver() {
+  std::map<std::string, Value> held;
+  std::swap(held, values);
+  const int result = Open();
+  if (result != SQLITE_OK) return result;
+  values = std::move(held);
+  for (const auto& entry : values) Mark(entry.first);
+  carriedOver = true;
+  Save();
+  return SQLITE_OK;
 }
 
 int SqlitePreferences::GetInt(const std::string& key, int fallback) const {
@@ -216,6 +399,11 @@ void SqlitePreferences::DeleteAll() {
 }
 
 void SqlitePreferences::Save() {
+  // A file that could not be read is never written over.
+  if (unread != Failure::NONE) {
+    unstored = unread;
+    return;
+  }
   int failure = SQLITE_OK;
   if (readOnly && !unsaved.empty()) {
     // The file may have been made writable since.
@@ -237,6 +425,10 @@ void SqlitePreferences::Save() {
       if (copy != copies.end()) copies.erase(copy);
       return true;
     });
+  }
+  std::error_code unknown;
+  if (!readOnly && failure == SQLITE_OK && std::filesystem::file_size(file + "-wal", unknown) > kLongestLog) {
+    BeginLog();
   }
   const int error = database ? sqlite3_system_errno(database.get()) : 0;
   unstored = failure == SQLITE_OK ? Failure::NONE : Why(failure & 0xff, error);

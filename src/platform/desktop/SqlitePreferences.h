@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -18,7 +19,8 @@ namespace vosk {
 class SqlitePreferences final : public Preferences {
  public:
   // A damaged file is moved aside. One that cannot be written, or made, is read if it can be, and opened again for
-  // each write. Throws when the file is in use.
+  // each write; one that cannot be read is never written. One that refuses the game's rows is kept aside too, and what
+  // it held goes on in a new one. Throws when the file stays locked.
   explicit SqlitePreferences(std::string file);
   ~SqlitePreferences() override;
 
@@ -36,12 +38,15 @@ class SqlitePreferences final : public Preferences {
   void Save() override;
   Failure Unstored() const override { return unstored; }
   std::string KeptAside() const override { return keptAside; }
-  bool FoundEmpty() const override { return foundEmpty; }
+  bool CarriedOver() const override { return carriedOver; }
+  std::string LogKeptAside() const override { return logKeptAside; }
+  Failure Unread() const override { return unread; }
 
  private:
   // Every kind of column, as SQLite holds it, so that a value that the game cannot read can still be kept whole.
   struct Blob {
     std::string bytes;
+    bool operator==(const Blob&) const = default;
   };
   using Value = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
   struct Close {
@@ -61,11 +66,28 @@ class SqlitePreferences final : public Preferences {
   int Open(bool load = true);
   int Prepare(const char* sql, Statement& statement);
   int Load();
+  int Load(std::map<std::string, Value>& into);
   int Store(const std::string& key);
-  // Reads the file without writing anything beside it, and leaves it closed.
-  void ReadAlone();
+  // Read the file without writing anything beside it, and leave it closed; these give why it could not be read.
+  Failure ReadAlone();
+  Failure ReadCopy();
+  Failure ReadFrom(const std::string& name, int flags);
   // False when the file cannot be moved.
-  bool MoveAside();
+  bool MoveAside(const char* why);
+  // The file's mark, as the log may have changed it; none when it cannot be read.
+  std::optional<std::uint32_t> Mark();
+  // Whether the log beside the file that is open, at `path`, was begun by another file.
+  bool HasLogOfAnother(const std::string& path);
+  // Whether the log holds no value that the file lacks, as one that a start killed as it began leaves.
+  bool LogChangesOnlyTheMark();
+  // False when the log cannot be moved.
+  bool SetLogAside();
+  // Folds the log into the file, which takes a new mark that the new log carries.
+  void BeginLog();
+  // Whether the table refuses a row of the game's, as one made by hand may.
+  bool Refuses();
+  // Goes on in a new file with every value read so far.
+  int CarryOver();
   void Mark(const std::string& key);
 
   const std::string file;
@@ -78,7 +100,9 @@ class SqlitePreferences final : public Preferences {
   bool readOnly = false;
   Failure unstored = Failure::NONE;
   std::string keptAside;
-  bool foundEmpty = false;
+  bool carriedOver = false;
+  std::string logKeptAside;
+  Failure unread = Failure::NONE;
 };
 
 }  // namespace vosk

@@ -25,6 +25,30 @@ bool FindDisplay() {
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) || std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen";
 }
 
+}  // namespace
+
+void ShowFailure(const std::string& title, const std::string& text) {
+  // In lines that a narrow display shows whole.
+  constexpr std::size_t kWidest = 60;
+  std::string lines;
+  std::size_t lineStart = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    if (start > 0 && lines.size() - lineStart + end - start > kWidest) {
+      lines.back() = '\n';
+      lineStart = lines.size();
+    }
+    lines += text.substr(start, end + 1 - start);
+    start = end + 1;
+  }
+  const Hush hush;
+  // A stop still ends the program while the box waits.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
+}
+
+namespace {
+
 // The mouse is finger 0.
 int FingerOf(const SDL_TouchFingerEvent& touch) { return 1 + static_cast<int>(touch.fingerId & 0xffffff); }
 

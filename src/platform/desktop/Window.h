@@ -19,6 +19,10 @@ struct WindowEvent {
   float y = 0;  // for the wheel: its notches
 };
 
+// Tells of a failure that ends the launch in a box of its own, for a player who started the game from a menu and sees
+// no standard error. Does nothing where there is no display.
+void ShowFailure(const std::string& title, const std::string& text);
+
 class Window {
  public:
   // Without a size it is as tall as suits the display. An offscreen one needs no display. Throws when it cannot open.

@@ -195,7 +195,6 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePlayerToldWhere) {
          fs::resize_file(file, 8192);
        },
        "damaged_preferences"},
-      {"empty", [](const std::string& file) { std::ofstream{file}; }, "empty_preferences"},
   };
   for (const Case& damaged : cases) {
     SCOPED_TRACE(damaged.damage);
@@ -206,15 +205,24 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePlayerToldWhere) {
     Tap("ClickTitle");
     EXPECT_TRUE(Says(damaged.notice, "", ""));
     const std::string aside = PreferencesFile() + ".damaged";
-    if (damaged.notice == std::string("damaged_preferences")) {
-      EXPECT_TRUE(game->Shows(dataFolder.Path() + "/") && game->Shows("preferences.db.damaged"));
-      EXPECT_TRUE(fs::exists(aside) && !fs::exists(aside + "-wal"));
-    }
+    EXPECT_TRUE(game->Shows(dataFolder.Path() + "/") && game->Shows("preferences.db.damaged"));
+    EXPECT_TRUE(fs::exists(aside) && !fs::exists(aside + "-wal"));
     Tap("Close");
     Launch();
     Tap("ClickTitle");
     EXPECT_FALSE(Says(damaged.notice, "", ""));
   }
+}
+
+// As a new player's first start leaves it when it is killed before its first write: there was nothing to lose.
+TEST_F(SaveTest, AnEmptyFileSaysNothing) {
+  std::ofstream{PreferencesFile()};
+  Launch();
+  Tap("ClickTitle");
+  game->Wait(3);
+  EXPECT_EQ(std::ranges::count(Popups(), "message"), 0);
+  ComeBack(0);
+  EXPECT_EQ(Record().coin, 1000);
 }
 
 // One that has grown past what the reader takes is never written: the next start would refuse it.
