@@ -288,6 +288,21 @@ TEST_F(TutorialTest, AFailedTripIsTakenAgain) {
   ExpectEveryLessonLearnt();
 }
 
+// A clock set back leaves the sawmill unfinished when the lesson moves on, and much later the tap meant to bring up its
+// panel only completes the build.
+TEST_F(TutorialTest, ABuildingsPanelThatDidNotOpenIsPointedAtAgain) {
+  TutorialPlayer player = Begin();
+  player.PlayUntil(Pointing(3, "Buildings/sawmill"));
+  game->Pause();
+  game->Skip(-20);
+  game->Resume();
+  player.PlayUntil(Pointing(11, "panel/action"));
+  game->Wait(0.5);
+  EXPECT_EQ(Tutorial().focus->Target(), SceneObject::Find("Buildings/sawmill"));
+  player.PlayToEnd();
+  ExpectEveryLessonLearnt();
+}
+
 TEST_F(TutorialTest, AStepLeavesUsableNothingItsTargetsOrEverything) {
   EnterTownWith(TownAt(1));
   Tutorial().testButtons = {"explore"};
