@@ -10,6 +10,7 @@
 #include "game/presentation/PopupManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
+#include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
 #include "game/town/TownManager.h"
 
@@ -26,6 +27,17 @@ Ref<Camera> CameraOf(const SceneObject& object) {
 
 bool IsPopupClosing() { return std::ranges::any_of(PopupManager::Instance().CurrentPopups(), &Popup::IsClosing); }
 
+// Whether the building still has a build, or a research, that a tap would finish once it is due. A clock set back
+// can leave one unfinished after the lesson has waited it out.
+bool IsAtWork(const Ref<SceneObject>& object) {
+  const Ref<BuildingObject> building = object ? object->GetComponent<BuildingObject>() : nullptr;
+  const auto data = building ? BuildingManager::Instance().GetData(building->type) : nullptr;
+  if (!data) return false;
+  const Building::State state = data->currentData->state;
+  return state == Building::State::BUILDING ||
+         (state == Building::State::PRODUCING && building->type == Building::Type::FACTORY);
+}
+
 }  // namespace
 
 COMPONENT(FocusObject, Component) { SETTINGS(arrowIndicator, touchIndicator, frame, hand, handInset, nameTagRoom); }
@@ -34,6 +46,7 @@ void FocusObject::SetData(const TutorialStep& data) {
   Clear();
   SetActive(true);
   SetNext(data.dontNext);
+  step = data;
   Start(FindTarget(data));
 }
 
@@ -110,6 +123,8 @@ void FocusObject::Hook(SceneObject& object, bool completes) {
 }
 
 void FocusObject::Complete() {
+  // That tap only showed the building's countdown: the next one may finish it.
+  if (IsAtWork(target) && step) return SetTarget(*target, *step);
   Clear();
   TutorialManager& tutorial = TutorialManager::Instance();
   tutorial.AllEnableInteration();
@@ -118,6 +133,7 @@ void FocusObject::Complete() {
 
 void FocusObject::Clear() {
   Release();
+  step.reset();
   arrowIndicator->SetActive(false);
   touchIndicator->SetActive(false);
   SetActive(false);

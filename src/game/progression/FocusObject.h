@@ -44,6 +44,7 @@ class FocusObject : public Component {
   void Release();
   void FitTarget();
 
+  std::optional<TutorialStep> step;  // whose target is looked for or shown
   Ref<SceneObject> target;
   Ref<Camera> camera;
   Vec2 handSide;
