@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,7 @@ constexpr char kEnding[] = ".snapshot";
 constexpr char kLastId[] = "SNAPSHOT_LAST_ID";
 // The longest save that the game reads, and room for the metadata around it. A longer file is never read.
 constexpr std::uintmax_t kMaxFileLength = (2 << 20) + (64 << 10);
+constexpr std::uint32_t kMaxCoverSide = 512;
 
 // With an ending put on, such a name is a file right inside the folder.
 bool IsPlainName(const std::string& name) {
@@ -78,6 +80,23 @@ std::optional<std::string> ReadText(const fs::path& file, Flaw& flaw) {
   flaw = stream.bad() ? Flaw::DAMAGED : text.size() > kMaxFileLength ? Flaw::TOO_LARGE : Flaw::NONE;
   if (flaw != Flaw::NONE) return std::nullopt;
   return text;
+}
+
+// A picture no larger than the covers that are written. It is told by its first bytes, so that nothing else in its
+// place is ever decoded, or waited on.
+bool IsCover(const fs::path& file) {
+  std::error_code unknown;
+  if (!fs::is_regular_file(file, unknown)) return false;
+  constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::array<unsigned char, 24> head{};
+  if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+  // The width and the height, high byte first.
+  const auto side = [&](std::size_t at) {
+    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
+           head[at + 3];
+  };
+  return std::equal(kSignature.begin(), kSignature.end(), head.begin()) && side(16) <= kMaxCoverSide &&
+         side(20) <= kMaxCoverSide;
 }
 
 bool WriteText(const fs::path& file, const std::string& text) {
@@ -180,7 +199,7 @@ Snapshot FileSnapshots::Read(const std::string& name, bool withContents) const {
   } catch (const std::exception&) {
     return {.metadata = {.title = name, .flaw = Flaw::DAMAGED}};
   }
-  if (std::error_code unknown; fs::exists(CoverOf(name), unknown)) metadata.coverImageUri = CoverOf(name);
+  if (IsCover(CoverOf(name))) metadata.coverImageUri = CoverOf(name);
   return snapshot;
 }
 

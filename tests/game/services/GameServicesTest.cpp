@@ -235,6 +235,12 @@ TEST_F(GameServicesTest, ACopyTooLargeOrUnreadableIsListedAsSuchAndNeverRestored
   tooLong["description"] = "2030-02-03/10:00";
   tooLong["deviceName"] = std::string(3 << 20, 'x');
   write(3, tooLong);
+  // Nor is a cover larger than those that are written ever decoded.
+  Picture{1024, 1024, std::vector<unsigned char>(1024 * 1024 * 4)}.Save(Snapshots() / "Vosk_1.png");
+  Platform::Get().snapshots->Load([](const ServiceStatus&, const std::vector<SnapshotMetadata>& list) {
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[2].coverImageUri, "");
+  });
 
   Record().coin = 1;
   OpenChooser();
