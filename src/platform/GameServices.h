@@ -47,6 +47,9 @@ struct SnapshotMetadata {
   std::string coverImageUri;
   std::int64_t playedTime = 0;  // milliseconds
   std::int64_t progressValue = 0;
+  // Why the copy could not be restored, as far as the service can tell without reading all of it.
+  enum class Flaw { NONE, DAMAGED, TOO_LARGE };
+  Flaw flaw = Flaw::NONE;
 };
 
 struct Snapshot {

@@ -288,6 +288,28 @@ TEST_F(TutorialTest, AFailedTripIsTakenAgain) {
   ExpectEveryLessonLearnt();
 }
 
+// A clock set back leaves a building unfinished when the lesson moves on, and much later the tap meant to bring up
+// its screen or its panel only completes the build.
+TEST_F(TutorialTest, ABuildingsScreenThatDidNotOpenIsPointedAtAgain) {
+  const int categories = [&] {
+    Begin();
+    return Tutorial().datas.Count();
+  }();
+  for (int category = 0; category < categories; ++category) {
+    const List<TutorialStep>& steps = Tutorial().datas[category].datas;
+    if (steps.Count() < 2 || !steps[0].waitComplete || !steps[1].targetPath.starts_with("Buildings/")) continue;
+    SCOPED_TRACE(steps[1].targetPath);
+    options.dataFolder = dataFolder.Path() + "/" + std::to_string(category);
+    TutorialPlayer player = Begin();
+    player.PlayUntil({category, 1});
+    game->Pause();
+    game->Skip(-20);
+    game->Resume();
+    player.PlayToEnd();
+    ExpectEveryLessonLearnt();
+  }
+}
+
 TEST_F(TutorialTest, AStepLeavesUsableNothingItsTargetsOrEverything) {
   EnterTownWith(TownAt(1));
   Tutorial().testButtons = {"explore"};

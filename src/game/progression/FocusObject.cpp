@@ -10,6 +10,7 @@
 #include "game/presentation/PopupManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/rules/GameManager.h"
+#include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
 #include "game/town/TownManager.h"
 
@@ -26,6 +27,17 @@ Ref<Camera> CameraOf(const SceneObject& object) {
 
 bool IsPopupClosing() { return std::ranges::any_of(PopupManager::Instance().CurrentPopups(), &Popup::IsClosing); }
 
+// Whether the building still has a build, or a research, that a tap would finish once it is due. A clock set back
+// can leave one unfinished after the lesson has waited it out.
+bool IsAtWork(const Ref<SceneObject>& object) {
+  const Ref<BuildingObject> building = object ? object->GetComponent<BuildingObject>() : nullptr;
+  const auto data = building ? BuildingManager::Instance().GetData(building->type) : nullptr;
+  if (!data) return false;
+  const Building::State state = data->currentData->state;
+  return state == Building::State::BUILDING ||
+         (state == Building::State::PRODUCING && building->type == Building::Type::FACTORY);
+}
+
 }  // namespace
 
 COMPONENT(FocusObject, Component) { SETTINGS(arrowIndicator, touchIndicator, frame, hand, handInset, nameTagRoom); }
@@ -34,21 +46,51 @@ void FocusObject::SetData(const TutorialStep& data) {
   Clear();
   SetActive(true);
   SetNext(data.dontNext);
+  step = data;
   Start(FindTarget(data));
 }
 
 Routine FocusObject::FindTarget(TutorialStep data) {
   // The HUD ignores taps while the camera is on its way, and a building while a popup is still going.
   const GameUIManager& hud = Hud();
-  while (hud.IsCameraFocusing() || IsPopupClosing() || !SceneObject::Find(data.targetPath)) co_await EndOfFrame();
-  SetTarget(*SceneObject::Find(data.targetPath), data);
+  while (true) {
+    if (!hud.IsCameraFocusing() && !IsPopupClosing()) {
+      if (const Ref<SceneObject> found = SceneObject::Find(data.targetPath)) {
+        SetTarget(*found, data);
+        co_return;
+      }
+      // The tap that was to bring it up may have done something else, such as completing a build.
+      const Ref<SceneObject> opener = SceneObject::Find(data.opener);
+      if (opener && opener != target) PointAt(*opener, data);
+    }
+    co_await EndOfFrame();
+  }
 }
 
 void FocusObject::SetTarget(SceneObject& object, const TutorialStep& data) {
+  Release();
   SetActive(true);
   Object().SetAsLastSibling();
   if (data.interaction == InteractionType::ALL) return;
+  Show(object, data);
+  const List<Ref<SceneObject>> usable =
+      data.interaction == InteractionType::ONE ? Tappables(data) : List<Ref<SceneObject>>();
+  TutorialManager::Instance().AllDisableInteration(usable);
+  for (const Ref<SceneObject>& each : usable) Hook(*each, true);
+}
 
+// Its taps do not end the step: they only bring the target back.
+void FocusObject::PointAt(SceneObject& opener, const TutorialStep& data) {
+  Release();
+  SetActive(true);
+  Object().SetAsLastSibling();
+  Show(opener, {.interaction = InteractionType::ONE, .targetCamera = data.targetCamera, .hand = data.hand});
+  const List<Ref<SceneObject>> usable = Tappables({});
+  TutorialManager::Instance().AllDisableInteration(usable);
+  for (const Ref<SceneObject>& each : usable) Hook(*each, false);
+}
+
+void FocusObject::Show(SceneObject& object, const TutorialStep& data) {
   target = &object;
   camera = data.targetCamera ? data.targetCamera : CameraOf(object);
   handSide = data.hand;
@@ -56,10 +98,6 @@ void FocusObject::SetTarget(SceneObject& object, const TutorialStep& data) {
   (tappable ? arrowIndicator : touchIndicator)->SetActive(false);
   FitTarget();
   (tappable ? touchIndicator : arrowIndicator)->SetTarget(target, camera);
-
-  const List<Ref<SceneObject>> usable = tappable ? Tappables(data) : List<Ref<SceneObject>>();
-  TutorialManager::Instance().AllDisableInteration(usable);
-  for (const Ref<SceneObject>& each : usable) Hook(*each);
 }
 
 List<Ref<SceneObject>> FocusObject::Tappables(const TutorialStep& data) const {
@@ -72,19 +110,21 @@ List<Ref<SceneObject>> FocusObject::Tappables(const TutorialStep& data) const {
   return objects;
 }
 
-void FocusObject::Hook(SceneObject& object) {
+void FocusObject::Hook(SceneObject& object, bool completes) {
   hooked.push_back(&object);
   if (const Ref<Button> button = object.GetComponent<Button>()) {
     if (&object == target && TownManager::HasInstance()) TownManager::Instance().RemoveAllTargetCamera();
-    button->onClick.AddOnce(this, &FocusObject::Complete);
+    if (completes) button->onClick.AddOnce(this, &FocusObject::Complete);
   }
   if (const auto field = object.GetComponent<FieldInteractiveObject>()) {
     if (TownManager::HasInstance()) TownManager::Instance().SetTargetCamera(&object);
-    field->clickEvent.AddOnce(this, &FocusObject::Complete);
+    if (completes) field->clickEvent.AddOnce(this, &FocusObject::Complete);
   }
 }
 
 void FocusObject::Complete() {
+  // That tap only showed the building's countdown: the next one may finish it.
+  if (IsAtWork(target) && step) return SetTarget(*target, *step);
   Clear();
   TutorialManager& tutorial = TutorialManager::Instance();
   tutorial.AllEnableInteration();
@@ -92,6 +132,14 @@ void FocusObject::Complete() {
 }
 
 void FocusObject::Clear() {
+  Release();
+  step.reset();
+  arrowIndicator->SetActive(false);
+  touchIndicator->SetActive(false);
+  SetActive(false);
+}
+
+void FocusObject::Release() {
   for (const Ref<SceneObject>& object : std::exchange(hooked, {})) {
     if (!object) continue;
     if (const Ref<Button> button = object->GetComponent<Button>()) button->onClick.RemoveAll(this);
@@ -101,9 +149,6 @@ void FocusObject::Clear() {
     }
   }
   target = nullptr;
-  arrowIndicator->SetActive(false);
-  touchIndicator->SetActive(false);
-  SetActive(false);
 }
 
 std::optional<Rect> FocusObject::TargetArea() const {

@@ -1,4 +1,5 @@
-// The tutorial's marker: it waits for a step's target, points at it, and goes on when the target is tapped.
+// The tutorial's marker: it waits for a step's target, points at it, and goes on when the target is tapped. While a
+// step's target is not there, it points at what brings it up, if the step names that.
 #pragma once
 
 #include <optional>
@@ -34,10 +35,16 @@ class FocusObject : public Component {
  private:
   void OnLateFrame() override;
   Routine FindTarget(TutorialStep data);
+  void PointAt(SceneObject& opener, const TutorialStep& data);
+  void Show(SceneObject& object, const TutorialStep& data);
   List<Ref<SceneObject>> Tappables(const TutorialStep& data) const;
-  void Hook(SceneObject& object);
+  // A tap on the object completes the step, or only passes.
+  void Hook(SceneObject& object, bool completes);
+  // Lets go of the target, and stays.
+  void Release();
   void FitTarget();
 
+  std::optional<TutorialStep> step;  // whose target is looked for or shown
   Ref<SceneObject> target;
   Ref<Camera> camera;
   Vec2 handSide;

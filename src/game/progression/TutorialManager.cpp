@@ -30,7 +30,7 @@ bool IsControl(const Component* component) {
 }  // namespace
 
 RECORD(TutorialStep) {
-  SETTINGS(type, message, targetPath, targetpath2, interaction, targetCamera, hand, playOn, dontNext, waitTime,
+  SETTINGS(type, message, targetPath, targetpath2, opener, interaction, targetCamera, hand, playOn, dontNext, waitTime,
            waitComplete, pause, dialogueData);
 }
 RECORD(TutorialCategory) { SETTINGS(needs, datas); }

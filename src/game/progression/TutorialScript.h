@@ -29,6 +29,7 @@ struct TutorialStep {
   std::string message;  // the number of the cut scene
   std::string targetPath;
   std::string targetpath2;
+  std::string opener;  // whose tap brings up the target, pointed at while the target is not there
   InteractionType interaction = InteractionType::ONE;
   Ref<Camera> targetCamera;  // when unset, that of the target's canvas, or the main one
   Vec2 hand{0.5f, -1};       // the side of the target that the hand comes from

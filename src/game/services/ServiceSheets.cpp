@@ -26,13 +26,18 @@ std::string ShownDate(const std::string& description) {
 }
 
 SheetLine LineOf(const SnapshotMetadata& snapshot, int index) {
-  const bool damaged = snapshot.description.empty();
-  return {
-      .picture = Graphics::Get().LoadPicture(snapshot.coverImageUri),
-      .name = snapshot.title,
-      .detail = damaged ? TextManager::Get("sheet_snapshot_damaged") : ShownDate(snapshot.description),
-      .value = damaged ? "" : TextManager::Format("sheet_played", Util::GetTimeHourString(snapshot.playedTime / 1000)),
-      .index = index};
+  using Flaw = SnapshotMetadata::Flaw;
+  if (snapshot.flaw != Flaw::NONE) {
+    const bool tooLarge = snapshot.flaw == Flaw::TOO_LARGE;
+    return {.name = snapshot.title,
+            .detail = TextManager::Get(tooLarge ? "sheet_snapshot_too_large" : "sheet_snapshot_damaged"),
+            .index = index};
+  }
+  return {.picture = Graphics::Get().LoadPicture(snapshot.coverImageUri),
+          .name = snapshot.title,
+          .detail = ShownDate(snapshot.description),
+          .value = TextManager::Format("sheet_played", Util::GetTimeHourString(snapshot.playedTime / 1000)),
+          .index = index};
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/Cipher.h"
 #include "platform/Device.h"
+#include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 #include "platform/Sheets.h"
@@ -20,8 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
+using Flaw = SnapshotMetadata::Flaw;
+
 constexpr char kEnding[] = ".snapshot";
 constexpr char kLastId[] = "SNAPSHOT_LAST_ID";
+// The longest save that the game reads, and room for the metadata around it. A longer file is never read.
+constexpr std::uintmax_t kMaxFileLength = (2 << 20) + (64 << 10);
+constexpr std::uint32_t kMaxCoverSide = 512;
 
 // With an ending put on, such a name is a file right inside the folder.
 bool IsPlainName(const std::string& name) {
@@ -57,6 +64,39 @@ bool Replace(const fs::path& file, const std::function<bool(const fs::path&)>& w
   }
   fs::remove(draft, failure);
   return false;
+}
+
+// The whole file, unless it is longer than any copy that could be restored.
+std::optional<std::string> ReadText(const fs::path& file, Flaw& flaw) {
+  std::error_code failure;
+  const std::uintmax_t length = fs::file_size(file, failure);
+  flaw = failure ? Flaw::DAMAGED : length > kMaxFileLength ? Flaw::TOO_LARGE : Flaw::NONE;
+  if (flaw != Flaw::NONE) return std::nullopt;
+  std::ifstream stream(file, std::ios::binary);
+  std::string text(std::min(length, kMaxFileLength) + 1, '\0');
+  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(stream.gcount()));
+  // It may have grown since its length was asked.
+  flaw = stream.bad() ? Flaw::DAMAGED : text.size() > kMaxFileLength ? Flaw::TOO_LARGE : Flaw::NONE;
+  if (flaw != Flaw::NONE) return std::nullopt;
+  return text;
+}
+
+// A picture no larger than the covers that are written. It is told by its first bytes, so that nothing else in its
+// place is ever decoded, or waited on.
+bool IsCover(const fs::path& file) {
+  std::error_code unknown;
+  if (!fs::is_regular_file(file, unknown)) return false;
+  constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::array<unsigned char, 24> head{};
+  if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+  // The width and the height, high byte first.
+  const auto side = [&](std::size_t at) {
+    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
+           head[at + 3];
+  };
+  return std::equal(kSignature.begin(), kSignature.end(), head.begin()) && side(16) <= kMaxCoverSide &&
+         side(20) <= kMaxCoverSide;
 }
 
 bool WriteText(const fs::path& file, const std::string& text) {
@@ -96,8 +136,9 @@ void FileSnapshots::Choose(const std::string& title, ServiceAnswer<SnapshotChoic
 void FileSnapshots::Open(const std::string& name, ServiceAnswer<Snapshot> done) {
   if (!IsPlainName(name)) return done(Failure("open", name), {});
   if (std::error_code unknown; !fs::exists(FileOf(name), unknown)) return done({}, {.metadata = {.title = name}});
-  const std::optional<Snapshot> snapshot = Read(name);
-  done(snapshot ? ServiceStatus{} : Failure("read", name), snapshot.value_or(Snapshot{}));
+  const Snapshot snapshot = Read(name, true);
+  if (snapshot.metadata.flaw != Flaw::NONE) return done(Failure("read", name), {});
+  done({}, snapshot);
 }
 
 void FileSnapshots::Commit(const Snapshot& snapshot, const SnapshotCover& cover, ServiceAnswer<SnapshotMetadata> done) {
@@ -137,26 +178,29 @@ std::vector<std::string> FileSnapshots::Names() const {
 
 std::vector<SnapshotMetadata> FileSnapshots::List() const {
   std::vector<SnapshotMetadata> list;
-  for (const std::string& name : Names()) {
-    const std::optional<Snapshot> snapshot = Read(name);
-    list.push_back(snapshot ? snapshot->metadata : SnapshotMetadata{.title = name});
-  }
+  for (const std::string& name : Names()) list.push_back(Read(name, false).metadata);
   return list;
 }
 
-std::optional<Snapshot> FileSnapshots::Read(const std::string& name) const {
+Snapshot FileSnapshots::Read(const std::string& name, bool withContents) const {
+  Snapshot snapshot{.metadata = {.title = name}};
+  SnapshotMetadata& metadata = snapshot.metadata;
+  const std::optional<std::string> text = ReadText(FileOf(name), metadata.flaw);
+  if (!text) return snapshot;
   try {
-    const Json json = Json::parse(std::ifstream(FileOf(name)));
-    const SnapshotMetadata metadata{.title = name,
-                                    .description = json.at("description"),
-                                    .deviceName = json.at("deviceName"),
-                                    .coverImageUri = fs::exists(CoverOf(name)) ? CoverOf(name).string() : "",
-                                    .playedTime = json.at("playedTime"),
-                                    .progressValue = json.at("progressValue")};
-    return Snapshot{metadata, Cipher::FromBase64(json.at("contents").get<std::string>()).value()};
+    Json json;
+    if (std::string failure; !ReadJson(*text, json, failure)) throw std::runtime_error(failure);
+    metadata.description = json.at("description");
+    metadata.deviceName = json.at("deviceName");
+    metadata.playedTime = json.at("playedTime");
+    metadata.progressValue = json.at("progressValue");
+    const std::string& contents = json.at("contents").get_ref<const std::string&>();
+    if (withContents) snapshot.contents = Cipher::FromBase64(contents).value();
   } catch (const std::exception&) {
-    return std::nullopt;
+    return {.metadata = {.title = name, .flaw = Flaw::DAMAGED}};
   }
+  if (IsCover(CoverOf(name))) metadata.coverImageUri = CoverOf(name);
+  return snapshot;
 }
 
 fs::path FileSnapshots::FileOf(const std::string& name) const { return folder / (name + kEnding); }

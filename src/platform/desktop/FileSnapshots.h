@@ -22,10 +22,10 @@ class FileSnapshots final : public Snapshots {
  private:
   // The latest first.
   std::vector<std::string> Names() const;
-  // A damaged one is listed by its title alone.
+  // One that cannot be read is listed by its title and its flaw.
   std::vector<SnapshotMetadata> List() const;
-  // Nothing when the file is damaged or cannot be read.
-  std::optional<Snapshot> Read(const std::string& name) const;
+  // The contents only when asked for; with a flaw, the title alone.
+  Snapshot Read(const std::string& name, bool withContents) const;
   std::filesystem::path FileOf(const std::string& name) const;
   std::filesystem::path CoverOf(const std::string& name) const;
 

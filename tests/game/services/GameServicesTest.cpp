@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -212,6 +214,50 @@ TEST_F(GameServicesTest, ABadCopyCostsNothing) {
   GPManager::Instance().LoadSnapshot();
   EXPECT_TRUE(ReachesTown());
   EXPECT_EQ(Record().buildingDatas.at(1)->level, 5) << "from the title the local save takes its place";
+}
+
+// A synced folder may hold anything. The sheet lists each copy from what it can read at a glance, and a copy is read
+// as a save is: by the same reader, and not at all past the length of the longest save.
+TEST_F(GameServicesTest, ACopyTooLargeOrUnreadableIsListedAsSuchAndNeverRestored) {
+  EnterSignedIn();
+  Record().coin = 4321;
+  SaveCopy();
+  const Json whole = Json::parse(std::ifstream(Snapshots() / "Vosk_1.snapshot"));
+  const auto write = [&](int id, const Json& copy) {
+    std::ofstream(Snapshots() / fmt::format("Vosk_{}.snapshot", id)) << copy.dump();
+  };
+  Json manyKeys = whole;
+  manyKeys["description"] = "2030-02-02/10:00";
+  for (int key = 0; key < 6000; ++key) manyKeys[fmt::format("key{}", key)] = 0;
+  write(2, manyKeys);
+  Json tooLong = whole;
+  tooLong["description"] = "2030-02-03/10:00";
+  tooLong["deviceName"] = std::string(3 << 20, 'x');
+  write(3, tooLong);
+  // Nor is a cover larger than those that are written ever decoded.
+  Picture{1024, 1024, std::vector<unsigned char>(1024 * 1024 * 4)}.Save(Snapshots() / "Vosk_1.png");
+  Platform::Get().snapshots->Load([](const ServiceStatus&, const std::vector<SnapshotMetadata>& list) {
+    ASSERT_EQ(list.size(), 3);
+    EXPECT_EQ(list[2].coverImageUri, "");
+  });
+
+  Record().coin = 1;
+  OpenChooser();
+  EXPECT_TRUE(game->Shows("Jan 31, 2030 12:00"));
+  EXPECT_TRUE(ShowsText("sheet_snapshot_damaged"));
+  EXPECT_TRUE(ShowsText("sheet_snapshot_too_large"));
+  EXPECT_FALSE(game->Shows("Feb 2, 2030 10:00"));
+  EXPECT_FALSE(game->Shows("Feb 3, 2030 10:00"));
+  Tap("Cancel");
+  ClosePopups();
+  for (const char* row : {"snapshot_0/restore", "snapshot_1/restore"}) {
+    OpenChooser();
+    Tap(row);
+    Tap("AnswerYes");
+    EXPECT_TRUE(Says("no_saved_data")) << row;
+    ClosePopups();
+    EXPECT_EQ(Record().coin, 1);
+  }
 }
 
 TEST_F(GameServicesTest, ACopyThatCannotBeWrittenSaysSo) {
