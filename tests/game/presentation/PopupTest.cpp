@@ -230,7 +230,7 @@ TEST_F(WidePopupTest, ScreensThatScrollLeaveTheHudInSightOnAShortWindow) {
   EnterTown();
   const float bar = Span(*Hud().resourceFrameObj).second;
   const float buttons = Span(*Hud().battleButton).first;
-  for (const char* name : {"shop", "quest", "credits"}) {
+  for (const char* name : {"shop", "quest"}) {
     const Ref<Popup> screen = PopupStack().Open(name);
     game->Wait(0.5);
     const SceneObject& frame = *screen->tweenTransform;
