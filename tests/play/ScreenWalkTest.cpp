@@ -10,9 +10,7 @@
 #include "game/battle/BattleFixture.h"
 #include "game/explore/ExploreManager.h"
 #include "game/presentation/GameUIManager.h"
-#include "game/presentation/MessageTooltip.h"
 #include "game/presentation/PopupManager.h"
-#include "game/progression/QuestManager.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
 #include "support/TripPilot.h"
@@ -39,19 +37,8 @@ class ScreenWalk : public BattleFixture, public testing::WithParamInterface<Shap
   }
 
   // Every building, survivor and research at its top and the last wave behind it, so that nothing on a screen may
-  // ask for more.
-  void EnterTownAtTheEnd() {
-    EnterEndGameTown();
-    // Its many quests would be announced one after another over the town, for minutes.
-    for (const auto* chains : {&QuestManager::Instance().questDatas, &QuestManager::Instance().dailyQuestDatas}) {
-      for (const auto& [type, chain] : *chains) {
-        for (const auto& [category, quests] : chain) {
-          for (const auto& quest : quests) quest->currentData->alerted = true;
-        }
-      }
-    }
-    QuestManager::Instance().alert->SetActive(false);
-  }
+  // ask for more. Its many quests are announced as a player would see them.
+  void EnterTownAtTheEnd() { EnterEndGameTown(); }
 
   // Only the result can be tapped, besides the pause button.
   void LookAtResult(const std::string& where) {

@@ -34,10 +34,11 @@ class QuestManager : public Singleton<QuestManager> {
   void CheckDailyQuest(Quest::Type type, int targetId, int step);
   // Recomputes the main quests from the record.
   void UpdateQuest();
-  // Announces the next complete quest, unless the tutorial runs. While a screen is open, or the defence line is being
-  // filled, it waits for them to close: over a screen it would hide the screen's title or a control, under its dim it
-  // could not be read, and on the line it would hide the bubbles of the top row. A screen or the line that comes up
-  // while it shows takes it away at once, and it shows again, from the start, once they have closed.
+  // Announces the next complete quest, unless the tutorial runs. While a screen is open, the defence line is being
+  // filled or a building's bubble or menu stands where it shows, it waits for them to go: over a screen it would hide
+  // the screen's title or a control, under its dim it could not be read, and on the line or in the town it would hide
+  // a bubble that the player may tap. One that comes up while it shows takes it away at once, and it shows again, from
+  // the start, once they have gone.
   void Alert();
 
   Quests GetQuestList() const;

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "PresentationTest.h"
 #include "engine/camera/CameraPanZoom.h"
 #include "engine/graphics/Camera.h"
@@ -206,6 +208,37 @@ TEST_F(PopupTest, AStoryLightsItsSpeakerAndEndsAfterItsLastLine) {
   EXPECT_FALSE(right.IsActive());
   game->Wait(0.5);
   EXPECT_FALSE(PopupStack().HasPopup());
+}
+
+// How high the object's rectangle reaches on its canvas, and how low.
+std::pair<float, float> Span(const SceneObject& object) {
+  const Rect rect = object.LocalRect();
+  return {object.ToWorld()(rect.Max()).y, object.ToWorld()(rect.Min()).y};
+}
+
+class WidePopupTest : public PopupTest {
+ protected:
+  void SetUp() override {
+    options.width = 1280;
+    options.height = 720;
+    PopupTest::SetUp();
+  }
+};
+
+// As on a tall phone, the HUD's bar stays in sight above them and its buttons below.
+TEST_F(WidePopupTest, ScreensThatScrollLeaveTheHudInSightOnAShortWindow) {
+  EnterTown();
+  const float bar = Span(*Hud().resourceFrameObj).second;
+  const float buttons = Span(*Hud().battleButton).first;
+  for (const char* name : {"shop", "quest"}) {
+    const Ref<Popup> screen = PopupStack().Open(name);
+    game->Wait(0.5);
+    const SceneObject& frame = *screen->tweenTransform;
+    EXPECT_LT(Span(*frame.FindChild("plate")).first, bar) << name;
+    EXPECT_GT(Span(frame).second, buttons) << name;
+    EXPECT_EQ(game->State()["clipped"], nlohmann::ordered_json::array()) << name;
+    PopupStack().CloseAll();
+  }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "engine/graphics/Camera.h"
 #include "game/presentation/GameUIManager.h"
+#include "game/presentation/MessageTooltip.h"
 #include "game/presentation/PopupManager.h"
 #include "game/progression/PopupQuest.h"
 #include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
+#include "game/town/BuildingIndicator.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingUpgradeIndicator.h"
 #include "support/RecordTest.h"
@@ -145,6 +147,30 @@ TEST_F(QuestTest, AnAnnouncementLeavesTheLineToItsBubbles) {
   EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array()) << "the bubble over the locked line";
   Tap("ClickTown");
   game->Wait(2);
+  EXPECT_TRUE(Announces(quest));
+}
+
+// The bubble of a finished build, brought to where announcements show at the top of the town.
+TEST_F(QuestTest, AnAnnouncementWaitsForABuildingsBubbleToLeaveItsPlace) {
+  EnterTownWith(TownAt(1));
+  auto& hq = *Record().buildingDatas.at(static_cast<int>(Building::Type::HQ));
+  hq.state = Building::State::BUILDING;
+  hq.finishTime = Util::CurrentTime() - 1;
+  BuildingManager::Instance().SetData(*Rules().gameData, Record());
+  game->Wait(0.3);
+  const Ref<BuildingIndicator> bubble = FindComponent<BuildingIndicator>();
+  ASSERT_TRUE(bubble && bubble->IsActiveAndEnabled());
+  const Vec2 home = bubble->offset;
+  bubble->SetOffset(home + Quests().alert->Object().Position() - bubble->Object().Position());
+  game->Wait(0.1);
+
+  Quests().CheckQuest(BUILDING, 1, 3);
+  game->Wait(0.3);
+  const Working quest = Offered(BUILDING, 1);
+  EXPECT_FALSE(Announces(quest));
+  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
+  bubble->SetOffset(home);
+  game->Wait(0.3);
   EXPECT_TRUE(Announces(quest));
 }
 
