@@ -309,8 +309,10 @@ void RandomPlayer::StepHomewards() {
     game.Tap(found->point);
     return true;
   };
-  const bool tapped = IsTutorial() ? tap("ClickYes") || tap("SkipTutorial") || tap("Cancel")
-                                   : tap("ClickTown") || tap("Skip") || tap("ClickTitle") || tap("Cancel");
+  // A sheet's question is no popup, and only its own answer closes it.
+  const bool tapped = IsTutorial()
+                          ? tap("ClickYes") || tap("SkipTutorial") || tap("Cancel") || tap("AnswerNo")
+                          : tap("ClickTown") || tap("Skip") || tap("ClickTitle") || tap("Cancel") || tap("AnswerNo");
   // In the bare town the back key would only ask to quit.
   const bool isAway = Rules().CurrentScene() == Scene::EXPLORE || IsFighting();
   if (!tapped && (isAway || PopupManager::Instance().HasPopup())) Back();
