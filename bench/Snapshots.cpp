@@ -1,4 +1,5 @@
-// Opening the cloud copies' sheet over one copy that holds many keys besides its own, as a file in a synced folder may.
+// Opening the cloud copies' sheet over one copy that holds many keys besides its own, as a file in a synced folder may:
+// as many as a copy may hold and still be listed, and far more.
 // The time is that of the tap: listing the copies, making the sheet, a frame and its draw list.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -34,7 +35,13 @@ void OpenCopies(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(copy.size());
 }
-BENCHMARK(OpenCopies)->Arg(40'000)->Arg(160'000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCopies)
+    ->Arg(4'900)
+    ->Arg(40'000)
+    ->Arg(160'000)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vosk
