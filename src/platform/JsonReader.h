@@ -3,11 +3,16 @@
 // the game writes.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
 namespace vosk {
+
+// The longest save the game reads or writes, enciphered. A late game saves about 40 KB; a text fifty times as long
+// was made to stall the game, at its start and at every later save. A cloud copy holds one save.
+inline constexpr std::size_t kMaxSaveLength = 2 << 20;
 
 // Members keep their order, and a repeated name keeps its first place and takes the last value. False, with the
 // reason in `failure`, when the text is no such document.

@@ -6,13 +6,10 @@
 #include "game/foundation/RecordJson.h"
 #include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
+#include "platform/JsonReader.h"
 
 namespace vosk {
 namespace {
-
-// A late game saves about 40 KB. A text fifty times as long was made to stall the game, at this start and at every
-// later save.
-constexpr std::size_t kMaxSaveLength = 2 << 20;
 
 std::string UnstoredReason(Preferences::Failure failure) {
   switch (failure) {

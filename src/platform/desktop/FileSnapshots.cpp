@@ -27,7 +27,7 @@ using Flaw = SnapshotMetadata::Flaw;
 constexpr char kEnding[] = ".snapshot";
 constexpr char kLastId[] = "SNAPSHOT_LAST_ID";
 // The longest save that the game reads, and room for the metadata around it. A longer file is never read.
-constexpr std::uintmax_t kMaxFileLength = (2 << 20) + (64 << 10);
+constexpr std::uintmax_t kMaxFileLength = kMaxSaveLength + (64 << 10);
 constexpr std::uint32_t kMaxCoverSide = 512;
 
 // With an ending put on, such a name is a file right inside the folder.
