@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/Platform.h"
@@ -145,16 +146,8 @@ void SetAndDie(const std::string& file, const std::string& value) {
   waitpid(victim, nullptr, 0);
 }
 
-// Its own log, which a kill leaves, is applied; one of another file, or one begun before the file was copied in, is
-// not.
-TEST_F(PreferencesTest, OnlyTheFilesOwnLogIsApplied) {
-  const std::string other = folder.Path() + "/other.db";
-  SetAndDie(file, "newest");
-  EXPECT_EQ(Reopen().GetString("save"), "newest");
-  EXPECT_EQ(open->LogKeptAside(), "");
-
-  // A start killed as it began its log, which then holds a new mark alone.
-  open.reset();
+// A start killed as it began its log, which then holds a new mark alone.
+void BeginLogAndDie(const std::string& file) {
   if (const pid_t victim = fork(); victim == 0) {
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
@@ -163,6 +156,86 @@ TEST_F(PreferencesTest, OnlyTheFilesOwnLogIsApplied) {
   } else {
     waitpid(victim, nullptr, 0);
   }
+}
+
+// Whether a second copy of the game on that file, started once `first` has run, is refused. It is forked before, so
+// that it shares nothing of what this one opens.
+bool SecondCopyIsRefused(const std::string& file, const std::function<void()>& first) {
+  int ready[2];
+  if (pipe(ready) != 0) return false;
+  const pid_t second = fork();
+  if (second == 0) {
+    close(ready[1]);
+    char go = 0;
+    if (read(ready[0], &go, 1) != 1) _exit(2);
+    try {
+      SqlitePreferences(file).SetString("save", "the second's");
+    } catch (const std::runtime_error&) {
+      _exit(0);
+    }
+    _exit(1);
+  }
+  close(ready[0]);
+  first();
+  const bool told = write(ready[1], "x", 1) == 1;
+  close(ready[1]);
+  int status = -1;
+  waitpid(second, &status, 0);
+  return told && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// However the game starts after a kill, it holds the file against a second copy for as long as it runs.
+TEST_F(PreferencesTest, TheLockHoldsAfterAKill) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* kill;
+    std::function<void(const std::string&)> leave;
+    bool readOnly;  // at the start, and writable before the first change
+  };
+  const Case cases[] = {
+      {"after a write", [](const std::string& file) { SetAndDie(file, "killed"); }, false},
+      {"as its log began", BeginLogAndDie, false},
+      {"after a write, in a folder that was read-only", [](const std::string& file) { SetAndDie(file, "killed"); },
+       true},
+  };
+  for (const Case& start : cases) {
+    SCOPED_TRACE(start.kill);
+    open.reset();
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+    Reopen().SetString("save", "before");
+    open.reset();
+    start.leave(file);
+    ASSERT_GT(fs::file_size(file + "-wal"), 0u);
+    const auto setModes = [&](fs::perms files, fs::perms itself) {
+      for (const char* ending : {"", "-wal"}) fs::permissions(file + ending, files);
+      fs::permissions(folder.Path(), itself);
+    };
+    EXPECT_TRUE(SecondCopyIsRefused(file, [&] {
+      if (start.readOnly) {
+        const AsOrdinaryUser player;
+        setModes(fs::perms::owner_read, fs::perms::owner_read | fs::perms::owner_exec);
+        Reopen();
+        setModes(fs::perms::owner_read | fs::perms::owner_write, fs::perms::owner_all);
+      } else {
+        Reopen();
+      }
+      open->SetString("save", "the first's");
+    }));
+    EXPECT_EQ(Reopen().GetString("save"), "the first's");
+  }
+  reports.clear();
+}
+
+// Its own log, which a kill leaves, is applied; one of another file, or one begun before the file was copied in, is
+// not.
+TEST_F(PreferencesTest, OnlyTheFilesOwnLogIsApplied) {
+  const std::string other = folder.Path() + "/other.db";
+  SetAndDie(file, "newest");
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), "");
+
+  open.reset();
+  BeginLogAndDie(file);
   ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
   EXPECT_EQ(Reopen().GetString("save"), "newest");
   EXPECT_EQ(open->LogKeptAside(), "");

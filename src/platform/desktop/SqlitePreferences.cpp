@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <set>
@@ -30,10 +29,16 @@ constexpr const char* kTable =
 constexpr std::uintmax_t kLongestLog = 4 << 20;
 
 // The mark that the file carried when the log left beside it was begun. SQLite keeps it at this place of the file's
-// header, and a log of the same file holds the page of the header with the same mark.
-std::uint32_t MarkInFile(const std::string& file) {
+// header, and a log of the same file holds the page of the header with the same mark. It is read through the
+// connection's own handle: closing any other handle of the file would let go of every lock that this program holds on
+// it, and a second copy of the game in.
+std::optional<std::uint32_t> MarkInFile(sqlite3* database) {
+  sqlite3_file* opened = nullptr;
   unsigned char header[64] = {};
-  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+  if (sqlite3_file_control(database, "main", SQLITE_FCNTL_FILE_POINTER, &opened) != SQLITE_OK || !opened ||
+      !opened->pMethods || opened->pMethods->xRead(opened, header, sizeof header, 0) != SQLITE_OK) {
+    return std::nullopt;
+  }
   return std::uint32_t{header[60]} << 24 | std::uint32_t{header[61]} << 16 | std::uint32_t{header[62]} << 8 |
          header[63];
 }
@@ -174,8 +179,10 @@ int SqlitePreferences::Load(std::map<std::string, Value>& into) {
 }
 
 Preferences::Failure SqlitePreferences::ReadAlone() {
+  // Closed first: the copy below opens the file with a handle of its own, whose closing would let go of the locks.
   put.reset();
   erase.reset();
+  database.reset();
   std::error_code failed;
   const auto found = std::filesystem::status(file, failed);
   // Nothing to read, and so nothing to lose.
@@ -275,7 +282,8 @@ std::optional<std::uint32_t> SqlitePreferences::Mark() {
 bool SqlitePreferences::HasLogOfAnother(const std::string& path) {
   if (!HasLog(path)) return false;
   const std::optional<std::uint32_t> mark = Mark();
-  return mark && *mark != MarkInFile(path);
+  const std::optional<std::uint32_t> inFile = MarkInFile(database.get());
+  return mark && inFile && *mark != *inFile;
 }
 
 bool SqlitePreferences::LogChangesOnlyTheMark() {
