@@ -65,16 +65,45 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndNeverOverAnEarlierOne) {
 
 // Nothing writes to a pipe in its place, which would hold the start up for ever.
 TEST_F(PreferencesTest, WhatIsNoFileIsKeptAsideAtOnce) {
-  for (const char* ending : {"", "-wal"}) {
-    SCOPED_TRACE(ending);
-    open.reset();
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
-    ASSERT_EQ(mkfifo((file + ending).c_str(), 0600), 0);
-    Reopen().SetInt("works", 1);
-    EXPECT_EQ(std::filesystem::status(open->KeptAside() + ending).type(), std::filesystem::file_type::fifo);
-    EXPECT_EQ(Reopen().GetInt("works"), 1);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  Reopen().SetInt("works", 1);
+  EXPECT_EQ(std::filesystem::status(open->KeptAside()).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(Reopen().GetInt("works"), 1);
+  EXPECT_EQ(reports.size(), 1u);
+}
+
+// Beside the file it holds nothing: it alone is moved aside, and the save is read. A folder that cannot be written
+// keeps it in place, and the save is read all the same.
+TEST_F(PreferencesTest, WhatIsNoFileBesideTheSaveIsKeptAsideAlone) {
+  namespace fs = std::filesystem;
+  for (const bool readOnly : {false, true}) {
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+      SCOPED_TRACE(fmt::format("{}{}", ending, readOnly ? " in a read-only folder" : ""));
+      open.reset();
+      for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+      Reopen().SetString("save", "kept");
+      open.reset();
+      ASSERT_EQ(mkfifo((file + ending).c_str(), 0600), 0);
+      if (readOnly) {
+        const AsOrdinaryUser player;
+        fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        Reopen();
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        EXPECT_EQ(open->Unread(), Preferences::Failure::NONE);
+        EXPECT_TRUE(open->OddKeptAside().empty());
+      } else {
+        Reopen();
+        EXPECT_THAT(open->OddKeptAside(), testing::ElementsAre(file + ending + ".odd"));
+        EXPECT_EQ(fs::status(file + ending + ".odd").type(), fs::file_type::fifo);
+      }
+      EXPECT_EQ(open->GetString("save"), "kept");
+      EXPECT_EQ(open->KeptAside(), "");
+      open->SetString("save", "written");
+      EXPECT_EQ(Reopen().GetString("save"), "written");
+      EXPECT_FALSE(fs::exists(file + ".damaged"));
+    }
   }
-  EXPECT_EQ(reports.size(), 2u);
+  reports.clear();
 }
 
 // As a table made by hand may. What it held goes on in a new file, which takes the game's rows.

@@ -74,6 +74,19 @@ bool IsNoFile(const std::string& path) {
          type != std::filesystem::file_type::none;
 }
 
+// What SQLite may open beside the file: the journals of either kind, and the log's shared memory.
+constexpr const char* kBeside[] = {"-journal", "-wal", "-shm"};
+
+// `name`, or the first of `name2`, `name3`... that is free.
+std::string FreeName(const std::string& name) {
+  std::string free = name;
+  std::error_code unknown;
+  for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(free, unknown)); ++number) {
+    free = name + std::to_string(number);
+  }
+  return free;
+}
+
 // A lock that another program holds for a moment is waited for, that long.
 constexpr int kLockWaitMilliseconds = 2000;
 
@@ -104,9 +117,10 @@ void SqlitePreferences::Close::operator()(sqlite3* database) const { sqlite3_clo
 void SqlitePreferences::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
-  // A folder, a pipe or a device in its place is no file at all, and one that nothing writes would hold the game up
-  // for ever. An empty file is left by a first start killed before its first write, and holds nothing to tell of.
-  int result = IsNoFile(file) || IsNoFile(file + "-wal") ? SQLITE_NOTADB : Open();
+  // A folder, a pipe or a device in its place is no file at all, and is moved aside as a damaged file; one beside it
+  // holds nothing, and alone is moved. An empty file is left by a first start killed before its first write, and holds
+  // nothing to tell of.
+  int result = Open();
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     values.clear();
     if (MoveAside("was damaged")) result = Open();
@@ -133,6 +147,10 @@ SqlitePreferences::~SqlitePreferences() { Save(); }
 int SqlitePreferences::Open(bool load) {
   put.reset();
   erase.reset();
+  if (const std::error_code failed = SetOddAside()) {
+    return Why(failed) == Failure::READ_ONLY ? SQLITE_READONLY : SQLITE_CANTOPEN;
+  }
+  if (IsNoFile(file)) return SQLITE_NOTADB;
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   database.reset(opened);
@@ -188,14 +206,13 @@ Preferences::Failure SqlitePreferences::ReadAlone() {
   // Nothing to read, and so nothing to lose.
   if (found.type() == std::filesystem::file_type::not_found) return Failure::NONE;
   if (failed) return Why(failed);
-  if (IsNoFile(file) || IsNoFile(file + "-wal")) return Failure::REFUSED;
+  // What is no file beside it, and could not be moved, holds nothing: the file is read alone then.
+  if (IsNoFile(file)) return Failure::REFUSED;
   if (std::filesystem::file_size(file, failed) == 0 && !failed) return Failure::NONE;
   // Only a connection that may write applies a log, and a kill leaves one that holds the newest values: a private copy
   // of both is read then. Without a log none is made, for one made here would take the mode of a read-only file and
   // refuse the first write once the file is writable again.
-  const std::string log = file + "-wal";
-  const bool logged = std::filesystem::exists(log, failed) && std::filesystem::file_size(log, failed) > 0;
-  return logged ? ReadCopy() : ReadFrom("file:" + Escaped(file) + "?immutable=1", SQLITE_OPEN_READONLY);
+  return HasLog(file) ? ReadCopy() : ReadFrom("file:" + Escaped(file) + "?immutable=1", SQLITE_OPEN_READONLY);
 }
 
 Preferences::Failure SqlitePreferences::ReadCopy() {
@@ -248,11 +265,8 @@ bool SqlitePreferences::MoveAside(const char* why) {
   erase.reset();
   database.reset();
 
-  std::string aside = file + ".damaged";
+  const std::string aside = FreeName(file + ".damaged");
   std::error_code failed;
-  for (int number = 2; std::filesystem::exists(aside, failed); ++number) {
-    aside = fmt::format("{}.damaged{}", file, number);
-  }
   // A log may stand alone.
   const bool alone = std::filesystem::symlink_status(file, failed).type() == std::filesystem::file_type::not_found;
   failed.clear();
@@ -304,10 +318,8 @@ bool SqlitePreferences::SetLogAside() {
   put.reset();
   erase.reset();
   database.reset();
-  std::string aside = file + "-wal.another";
+  const std::string aside = FreeName(file + "-wal.another");
   std::error_code failed;
-  for (int number = 2; std::filesystem::exists(aside, failed); ++number)
-    aside = fmt::format("{}-wal.another{}", file, number);
   std::filesystem::rename(file + "-wal", aside, failed);
   if (failed) {
     Platform::Report(
@@ -317,6 +329,23 @@ bool SqlitePreferences::SetLogAside() {
   Platform::Report(fmt::format("{} had a log of another file beside it; it is kept as {}", file, aside));
   logKeptAside = aside;
   return true;
+}
+
+std::error_code SqlitePreferences::SetOddAside() {
+  for (const char* ending : kBeside) {
+    const std::string odd = file + ending;
+    if (!IsNoFile(odd)) continue;
+    const std::string aside = FreeName(odd + ".odd");
+    std::error_code failed;
+    std::filesystem::rename(odd, aside, failed);
+    if (failed) {
+      Platform::Report(fmt::format("{} is no file, and cannot be moved aside: {}", odd, failed.message()));
+      return failed;
+    }
+    Platform::Report(fmt::format("{} was no file; it is kept as {}", odd, aside));
+    oddKeptAside.push_back(aside);
+  }
+  return {};
 }
 
 void SqlitePreferences::BeginLog() {

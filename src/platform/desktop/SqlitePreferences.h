@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -40,6 +41,7 @@ class SqlitePreferences final : public Preferences {
   std::string KeptAside() const override { return keptAside; }
   bool CarriedOver() const override { return carriedOver; }
   std::string LogKeptAside() const override { return logKeptAside; }
+  std::vector<std::string> OddKeptAside() const override { return oddKeptAside; }
   Failure Unread() const override { return unread; }
 
  private:
@@ -82,6 +84,9 @@ class SqlitePreferences final : public Preferences {
   bool LogChangesOnlyTheMark();
   // False when the log cannot be moved.
   bool SetLogAside();
+  // Moves aside whatever is no file where SQLite would open one beside the file: SQLite would wait for ever on a pipe.
+  // Gives why one could not be moved.
+  std::error_code SetOddAside();
   // Folds the log into the file, which takes a new mark that the new log carries.
   void BeginLog();
   // Whether the table refuses a row of the game's, as one made by hand may.
@@ -102,6 +107,7 @@ class SqlitePreferences final : public Preferences {
   std::string keptAside;
   bool carriedOver = false;
   std::string logKeptAside;
+  std::vector<std::string> oddKeptAside;
   Failure unread = Failure::NONE;
 };
 
