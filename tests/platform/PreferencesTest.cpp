@@ -112,7 +112,13 @@ TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) 
        {"preferences(key INTEGER PRIMARY KEY, value)", "preferences(key TEXT PRIMARY KEY, value INTEGER) STRICT",
         "preferences(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))",
         "preferences(key TEXT PRIMARY KEY, value); CREATE TRIGGER no BEFORE INSERT ON preferences "
-        "WHEN NEW.key <> '7' BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
+        "WHEN NEW.key <> '7' BEGIN SELECT RAISE(ABORT, 'no'); END",
+        // Refusing only the save, which the file already holds, or only what is as long as a save.
+        "preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES('PLAYERDATA', 'old save'); "
+        "CREATE TRIGGER no BEFORE INSERT ON preferences WHEN NEW.key = 'PLAYERDATA' BEGIN SELECT RAISE(ABORT, 'no'); "
+        "END",
+        "preferences(key TEXT PRIMARY KEY, value); CREATE TRIGGER no BEFORE INSERT ON preferences "
+        "WHEN length(NEW.value) > 4096 BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
     SCOPED_TRACE(table);
     open.reset();
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
@@ -127,10 +133,12 @@ TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) 
     Reopen();
     EXPECT_TRUE(open->CarriedOver());
     EXPECT_EQ(open->GetInt("7"), 70);
-    open->SetString("PLAYERDATA", "save");
+    const std::string save(40'000, 's');  // as long as a grown town's
+    open->SetString("PLAYERDATA", save);
     open->SetFloat("GAME_SPEED", 2);
     EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
-    EXPECT_EQ(Reopen().GetString("PLAYERDATA") + std::to_string(open->GetInt("7")), "save70");
+    EXPECT_EQ(Reopen().GetString("PLAYERDATA"), save);
+    EXPECT_EQ(open->GetInt("7"), 70);
     EXPECT_FALSE(open->CarriedOver());
     EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
   }

@@ -359,16 +359,19 @@ void SqlitePreferences::BeginLog() {
 }
 
 bool SqlitePreferences::Refuses() {
-  // Each kind of value that the game stores, under a key of the game's kind, and taken back.
+  // Each kind of value that the game stores, under a key of the game's kind, and one as long as a grown town's save;
+  // then each row again as it is held, under its own key and at its own length. All of it is taken back.
   constexpr const char* kKey = "PROBE_OF_EVERY_KIND";
+  constexpr std::size_t kLongSave = 64 << 10;
+  const Value probes[] = {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5),
+                          Value(std::string(kLongSave, 'A'))};
   int result = sqlite3_exec(database.get(), "SAVEPOINT probe", nullptr, nullptr, nullptr);
-  for (const Value& value : {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5)}) {
-    if (result != SQLITE_OK) break;
-    values[kKey] = value;
-    result = Store(kKey) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
-  }
-  values.erase(kKey);
-  if (result == SQLITE_OK) result = Store(kKey) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+  const auto probe = [&](const std::string& key, const Value* value) {
+    if (result == SQLITE_OK) result = Store(key, value) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+  };
+  for (const Value& value : probes) probe(kKey, &value);
+  probe(kKey, nullptr);
+  for (const auto& [key, value] : values) probe(key, &value);
   sqlite3_exec(database.get(), "ROLLBACK TO probe; RELEASE probe", nullptr, nullptr, nullptr);
   const int kind = result & 0xff;
   return kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
@@ -474,10 +477,14 @@ void SqlitePreferences::Save() {
 
 int SqlitePreferences::Store(const std::string& key) {
   const auto found = values.find(key);
-  sqlite3_stmt* statement = found == values.end() ? erase.get() : put.get();
+  return Store(key, found == values.end() ? nullptr : &found->second);
+}
+
+int SqlitePreferences::Store(const std::string& key, const Value* stored) {
+  sqlite3_stmt* statement = stored ? put.get() : erase.get();
   BindText(statement, 1, key);
-  if (found != values.end()) {
-    const Value& value = found->second;
+  if (stored) {
+    const Value& value = *stored;
     if (std::holds_alternative<std::monostate>(value)) sqlite3_bind_null(statement, 2);
     if (const auto* whole = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, 2, *whole);
     if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, 2, *real);

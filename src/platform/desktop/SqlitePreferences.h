@@ -70,6 +70,8 @@ class SqlitePreferences final : public Preferences {
   int Load();
   int Load(std::map<std::string, Value>& into);
   int Store(const std::string& key);
+  // None deletes the row.
+  int Store(const std::string& key, const Value* value);
   // Read the file without writing anything beside it, and leave it closed; these give why it could not be read.
   Failure ReadAlone();
   Failure ReadCopy();
