@@ -206,7 +206,7 @@ Preferences::Failure SqlitePreferences::ReadAlone() {
   // Nothing to read, and so nothing to lose.
   if (found.type() == std::filesystem::file_type::not_found) return Failure::NONE;
   if (failed) return Why(failed);
-  // What is no file beside it, and could not be moved, holds nothing: the file is read alone then.
+  // What is no file beside it, and could not be moved, holds nothing, and is passed by below.
   if (IsNoFile(file)) return Failure::REFUSED;
   if (std::filesystem::file_size(file, failed) == 0 && !failed) return Failure::NONE;
   // Only a connection that may write applies a log, and a kill leaves one that holds the newest values: a private copy
