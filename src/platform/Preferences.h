@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vosk {
 
@@ -37,6 +38,9 @@ class Preferences {
   virtual bool CarriedOver() const = 0;
   // Where a log found beside the file that was not its own was kept, unread; empty when there was none.
   virtual std::string LogKeptAside() const = 0;
+  // Where what was found beside the file that was no file at all was kept, as a pipe in the place of its log; the file
+  // was read without it.
+  virtual std::vector<std::string> OddKeptAside() const = 0;
   // Why the file found at the start could not be read; NONE when it was, or when there was none. While it cannot be
   // read nothing is written to it, so that it is never replaced unread: what is set is kept in memory alone.
   virtual Failure Unread() const = 0;

@@ -7,11 +7,17 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "platform/Platform.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/FileAnalytics.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "support/Folders.h"
@@ -64,16 +70,45 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndNeverOverAnEarlierOne) {
 
 // Nothing writes to a pipe in its place, which would hold the start up for ever.
 TEST_F(PreferencesTest, WhatIsNoFileIsKeptAsideAtOnce) {
-  for (const char* ending : {"", "-wal"}) {
-    SCOPED_TRACE(ending);
-    open.reset();
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
-    ASSERT_EQ(mkfifo((file + ending).c_str(), 0600), 0);
-    Reopen().SetInt("works", 1);
-    EXPECT_EQ(std::filesystem::status(open->KeptAside() + ending).type(), std::filesystem::file_type::fifo);
-    EXPECT_EQ(Reopen().GetInt("works"), 1);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  Reopen().SetInt("works", 1);
+  EXPECT_EQ(std::filesystem::status(open->KeptAside()).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(Reopen().GetInt("works"), 1);
+  EXPECT_EQ(reports.size(), 1u);
+}
+
+// Beside the file it holds nothing: it alone is moved aside, and the save is read. A folder that cannot be written
+// keeps it in place, and the save is read all the same.
+TEST_F(PreferencesTest, WhatIsNoFileBesideTheSaveIsKeptAsideAlone) {
+  namespace fs = std::filesystem;
+  for (const bool readOnly : {false, true}) {
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+      SCOPED_TRACE(fmt::format("{}{}", ending, readOnly ? " in a read-only folder" : ""));
+      open.reset();
+      for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+      Reopen().SetString("save", "kept");
+      open.reset();
+      ASSERT_EQ(mkfifo((file + ending).c_str(), 0600), 0);
+      if (readOnly) {
+        const AsOrdinaryUser player;
+        fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        Reopen();
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+        EXPECT_EQ(open->Unread(), Preferences::Failure::NONE);
+        EXPECT_TRUE(open->OddKeptAside().empty());
+      } else {
+        Reopen();
+        EXPECT_THAT(open->OddKeptAside(), testing::ElementsAre(file + ending + ".odd"));
+        EXPECT_EQ(fs::status(file + ending + ".odd").type(), fs::file_type::fifo);
+      }
+      EXPECT_EQ(open->GetString("save"), "kept");
+      EXPECT_EQ(open->KeptAside(), "");
+      open->SetString("save", "written");
+      EXPECT_EQ(Reopen().GetString("save"), "written");
+      EXPECT_FALSE(fs::exists(file + ".damaged"));
+    }
   }
-  EXPECT_EQ(reports.size(), 2u);
+  reports.clear();
 }
 
 // As a table made by hand may. What it held goes on in a new file, which takes the game's rows.
@@ -82,7 +117,13 @@ TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) 
        {"preferences(key INTEGER PRIMARY KEY, value)", "preferences(key TEXT PRIMARY KEY, value INTEGER) STRICT",
         "preferences(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real'))",
         "preferences(key TEXT PRIMARY KEY, value); CREATE TRIGGER no BEFORE INSERT ON preferences "
-        "WHEN NEW.key <> '7' BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
+        "WHEN NEW.key <> '7' BEGIN SELECT RAISE(ABORT, 'no'); END",
+        // Refusing only the save, which the file already holds, or only what is as long as a save.
+        "preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES('PLAYERDATA', 'old save'); "
+        "CREATE TRIGGER no BEFORE INSERT ON preferences WHEN NEW.key = 'PLAYERDATA' BEGIN SELECT RAISE(ABORT, 'no'); "
+        "END",
+        "preferences(key TEXT PRIMARY KEY, value); CREATE TRIGGER no BEFORE INSERT ON preferences "
+        "WHEN length(NEW.value) > 4096 BEGIN SELECT RAISE(ABORT, 'no'); END"}) {
     SCOPED_TRACE(table);
     open.reset();
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
@@ -97,10 +138,12 @@ TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) 
     Reopen();
     EXPECT_TRUE(open->CarriedOver());
     EXPECT_EQ(open->GetInt("7"), 70);
-    open->SetString("PLAYERDATA", "save");
+    const std::string save(40'000, 's');  // as long as a grown town's
+    open->SetString("PLAYERDATA", save);
     open->SetFloat("GAME_SPEED", 2);
     EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
-    EXPECT_EQ(Reopen().GetString("PLAYERDATA") + std::to_string(open->GetInt("7")), "save70");
+    EXPECT_EQ(Reopen().GetString("PLAYERDATA"), save);
+    EXPECT_EQ(open->GetInt("7"), 70);
     EXPECT_FALSE(open->CarriedOver());
     EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
   }
@@ -134,6 +177,30 @@ TEST_F(PreferencesTest, ALockIsWaitedForAMomentAndThenNamed) {
   EXPECT_EQ(Reopen().GetInt("works"), 1);
 }
 
+// A player who starts the game from a menu reads why it would not start in the box, in the device's language.
+TEST(LaunchFailureTest, ALockIsToldInKoreanOnADeviceInKorean) {
+  // Read as the game reads it at its first start.
+  std::map<std::string, std::optional<std::string>> usual;
+  for (const char* name : {"LANG", "LANGUAGE"}) {
+    const char* value = std::getenv(name);
+    usual[name] = value ? std::optional<std::string>(value) : std::nullopt;
+  }
+  setenv("LANG", "ko_KR.UTF-8", 1);
+  unsetenv("LANGUAGE");
+  const std::string language = DesktopDevice::SystemLanguage();
+  for (const auto& [name, value] : usual) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+  ASSERT_EQ(language, "ko");
+
+  const SaveLocked locked("/data/preferences.db");
+  const FailureWords korean = DescribeFailure(locked, language);
+  EXPECT_EQ(korean.title, "Vosk를 시작할 수 없습니다");
+  EXPECT_THAT(korean.text, testing::StartsWith("/data/preferences.db 파일을 다른 프로그램이나"));
+  const std::runtime_error unknown("there is no display to open a window on");
+  EXPECT_EQ(DescribeFailure(unknown, language).text, unknown.what());
+  EXPECT_EQ(DescribeFailure(locked, "en").title, "Vosk cannot start");
+  EXPECT_EQ(DescribeFailure(locked, "en").text, locked.what());
+}
+
 // Sets a value in that file and dies, as a kill leaves it: the value is in the log alone.
 void SetAndDie(const std::string& file, const std::string& value) {
   const pid_t victim = fork();
@@ -145,16 +212,8 @@ void SetAndDie(const std::string& file, const std::string& value) {
   waitpid(victim, nullptr, 0);
 }
 
-// Its own log, which a kill leaves, is applied; one of another file, or one begun before the file was copied in, is
-// not.
-TEST_F(PreferencesTest, OnlyTheFilesOwnLogIsApplied) {
-  const std::string other = folder.Path() + "/other.db";
-  SetAndDie(file, "newest");
-  EXPECT_EQ(Reopen().GetString("save"), "newest");
-  EXPECT_EQ(open->LogKeptAside(), "");
-
-  // A start killed as it began its log, which then holds a new mark alone.
-  open.reset();
+// A start killed as it began its log, which then holds a new mark alone.
+void BeginLogAndDie(const std::string& file) {
   if (const pid_t victim = fork(); victim == 0) {
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
@@ -163,6 +222,86 @@ TEST_F(PreferencesTest, OnlyTheFilesOwnLogIsApplied) {
   } else {
     waitpid(victim, nullptr, 0);
   }
+}
+
+// Whether a second copy of the game on that file, started once `first` has run, is refused. It is forked before, so
+// that it shares nothing of what this one opens.
+bool SecondCopyIsRefused(const std::string& file, const std::function<void()>& first) {
+  int ready[2];
+  if (pipe(ready) != 0) return false;
+  const pid_t second = fork();
+  if (second == 0) {
+    close(ready[1]);
+    char go = 0;
+    if (read(ready[0], &go, 1) != 1) _exit(2);
+    try {
+      SqlitePreferences(file).SetString("save", "the second's");
+    } catch (const std::runtime_error&) {
+      _exit(0);
+    }
+    _exit(1);
+  }
+  close(ready[0]);
+  first();
+  const bool told = write(ready[1], "x", 1) == 1;
+  close(ready[1]);
+  int status = -1;
+  waitpid(second, &status, 0);
+  return told && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// However the game starts after a kill, it holds the file against a second copy for as long as it runs.
+TEST_F(PreferencesTest, TheLockHoldsAfterAKill) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* kill;
+    std::function<void(const std::string&)> leave;
+    bool readOnly;  // at the start, and writable before the first change
+  };
+  const Case cases[] = {
+      {"after a write", [](const std::string& file) { SetAndDie(file, "killed"); }, false},
+      {"as its log began", BeginLogAndDie, false},
+      {"after a write, in a folder that was read-only", [](const std::string& file) { SetAndDie(file, "killed"); },
+       true},
+  };
+  for (const Case& start : cases) {
+    SCOPED_TRACE(start.kill);
+    open.reset();
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+    Reopen().SetString("save", "before");
+    open.reset();
+    start.leave(file);
+    ASSERT_GT(fs::file_size(file + "-wal"), 0u);
+    const auto setModes = [&](fs::perms files, fs::perms itself) {
+      for (const char* ending : {"", "-wal"}) fs::permissions(file + ending, files);
+      fs::permissions(folder.Path(), itself);
+    };
+    EXPECT_TRUE(SecondCopyIsRefused(file, [&] {
+      if (start.readOnly) {
+        const AsOrdinaryUser player;
+        setModes(fs::perms::owner_read, fs::perms::owner_read | fs::perms::owner_exec);
+        Reopen();
+        setModes(fs::perms::owner_read | fs::perms::owner_write, fs::perms::owner_all);
+      } else {
+        Reopen();
+      }
+      open->SetString("save", "the first's");
+    }));
+    EXPECT_EQ(Reopen().GetString("save"), "the first's");
+  }
+  reports.clear();
+}
+
+// Its own log, which a kill leaves, is applied; one of another file, or one begun before the file was copied in, is
+// not.
+TEST_F(PreferencesTest, OnlyTheFilesOwnLogIsApplied) {
+  const std::string other = folder.Path() + "/other.db";
+  SetAndDie(file, "newest");
+  EXPECT_EQ(Reopen().GetString("save"), "newest");
+  EXPECT_EQ(open->LogKeptAside(), "");
+
+  open.reset();
+  BeginLogAndDie(file);
   ASSERT_GT(std::filesystem::file_size(file + "-wal"), 0u);
   EXPECT_EQ(Reopen().GetString("save"), "newest");
   EXPECT_EQ(open->LogKeptAside(), "");

@@ -1,7 +1,5 @@
-#include <linux/capability.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -428,22 +426,6 @@ TEST_F(RewardKillTest, ATripsClearIsSavedWithAllThatItFound) {
 }
 
 // ---- A save that cannot be read now
-
-// Root passes by any file's mode. Without its powers, on this thread, it is held to the modes as any player is.
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() {
-    syscall(SYS_capget, &header, powers);
-    __user_cap_data_struct none[2] = {powers[0], powers[1]};
-    none[0].effective = none[1].effective = 0;
-    syscall(SYS_capset, &header, none);
-  }
-  ~AsOrdinaryUser() { syscall(SYS_capset, &header, powers); }
-
- private:
-  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct powers[2]{};
-};
 
 // A kill leaves the newest save in the log, which a folder that has lost its write permission keeps from being
 // applied. Whether the game can read the save then or not, it never writes a new game over it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <linux/capability.h>
+
 #include <string>
 
 namespace vosk {
@@ -18,6 +20,18 @@ class TemporaryFolder {
 
  private:
   std::string path;
+};
+
+// Root passes by any file's mode. Without its powers, on this thread, it is held to the modes as any player is.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser();
+  ~AsOrdinaryUser();
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+
+ private:
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct powers[2]{};
 };
 
 }  // namespace vosk

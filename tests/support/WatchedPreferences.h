@@ -35,6 +35,7 @@ class WatchedPreferences final : public Preferences {
   std::string KeptAside() const override { return stored->KeptAside(); }
   bool CarriedOver() const override { return stored->CarriedOver(); }
   std::string LogKeptAside() const override { return stored->LogKeptAside(); }
+  std::vector<std::string> OddKeptAside() const override { return stored->OddKeptAside(); }
   Failure Unread() const override { return stored->Unread(); }
 
  private:

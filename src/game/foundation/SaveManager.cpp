@@ -80,6 +80,13 @@ List<std::string> SaveManager::TakeNotices() {
     const std::size_t name = log.rfind('/') + 1;
     notices.push_back(TextManager::Format("foreign_log", log.substr(0, name), log.substr(name)));
   }
+  const std::vector<std::string> odd = Preferences::Get().OddKeptAside();
+  if (!odd.empty() && !std::exchange(toldOfOdd, true)) {
+    for (const std::string& aside : odd) {
+      const std::size_t name = aside.rfind('/') + 1;
+      notices.push_back(TextManager::Format("odd_beside_preferences", aside.substr(0, name), aside.substr(name)));
+    }
+  }
   if (std::exchange(unreadableNotice, false)) notices.push_back(TextManager::Get("unreadable_save"));
   // Then the save was not read at all, and no save is tried: the file is left as it is.
   const Preferences::Failure unread = Preferences::Get().Unread();

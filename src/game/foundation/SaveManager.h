@@ -34,6 +34,7 @@ class SaveManager : public Singleton<SaveManager> {
   bool unreadableNotice = false;
   bool toldOfDamage = false;
   bool toldOfLog = false;
+  bool toldOfOdd = false;
   Preferences::Failure unstored = Preferences::Failure::NONE;  // as the latest save left it
   bool toldUnstored = false;                                   // since the last save that was stored
 };

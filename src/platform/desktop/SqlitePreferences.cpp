@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <set>
@@ -30,10 +29,16 @@ constexpr const char* kTable =
 constexpr std::uintmax_t kLongestLog = 4 << 20;
 
 // The mark that the file carried when the log left beside it was begun. SQLite keeps it at this place of the file's
-// header, and a log of the same file holds the page of the header with the same mark.
-std::uint32_t MarkInFile(const std::string& file) {
+// header, and a log of the same file holds the page of the header with the same mark. It is read through the
+// connection's own handle: closing any other handle of the file would let go of every lock that this program holds on
+// it, and a second copy of the game in.
+std::optional<std::uint32_t> MarkInFile(sqlite3* database) {
+  sqlite3_file* opened = nullptr;
   unsigned char header[64] = {};
-  std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(header), sizeof header);
+  if (sqlite3_file_control(database, "main", SQLITE_FCNTL_FILE_POINTER, &opened) != SQLITE_OK || !opened ||
+      !opened->pMethods || opened->pMethods->xRead(opened, header, sizeof header, 0) != SQLITE_OK) {
+    return std::nullopt;
+  }
   return std::uint32_t{header[60]} << 24 | std::uint32_t{header[61]} << 16 | std::uint32_t{header[62]} << 8 |
          header[63];
 }
@@ -69,6 +74,19 @@ bool IsNoFile(const std::string& path) {
          type != std::filesystem::file_type::none;
 }
 
+// What SQLite may open beside the file: the journals of either kind, and the log's shared memory.
+constexpr const char* kBeside[] = {"-journal", "-wal", "-shm"};
+
+// `name`, or the first of `name2`, `name3`... that is free.
+std::string FreeName(const std::string& name) {
+  std::string free = name;
+  std::error_code unknown;
+  for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(free, unknown)); ++number) {
+    free = name + std::to_string(number);
+  }
+  return free;
+}
+
 // A lock that another program holds for a moment is waited for, that long.
 constexpr int kLockWaitMilliseconds = 2000;
 
@@ -99,9 +117,10 @@ void SqlitePreferences::Close::operator()(sqlite3* database) const { sqlite3_clo
 void SqlitePreferences::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
-  // A folder, a pipe or a device in its place is no file at all, and one that nothing writes would hold the game up
-  // for ever. An empty file is left by a first start killed before its first write, and holds nothing to tell of.
-  int result = IsNoFile(file) || IsNoFile(file + "-wal") ? SQLITE_NOTADB : Open();
+  // A folder, a pipe or a device in its place is no file at all, and is moved aside as a damaged file; one beside it
+  // holds nothing, and alone is moved. An empty file is left by a first start killed before its first write, and holds
+  // nothing to tell of.
+  int result = Open();
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     values.clear();
     if (MoveAside("was damaged")) result = Open();
@@ -109,7 +128,7 @@ SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
   if (result == SQLITE_OK && Refuses() && MoveAside("refuses the game's rows")) result = CarryOver();
   if (result == SQLITE_OK) BeginLog();
   if (result == SQLITE_BUSY) {
-    throw std::runtime_error(file + " is locked by another program, or by another copy of the game on this folder");
+    throw SaveLocked(file);
   }
   // Play goes on from what the file holds, if it can be read at all; the player is told at the first change, and
   // each change tries again.
@@ -128,6 +147,10 @@ SqlitePreferences::~SqlitePreferences() { Save(); }
 int SqlitePreferences::Open(bool load) {
   put.reset();
   erase.reset();
+  if (const std::error_code failed = SetOddAside()) {
+    return Why(failed) == Failure::READ_ONLY ? SQLITE_READONLY : SQLITE_CANTOPEN;
+  }
+  if (IsNoFile(file)) return SQLITE_NOTADB;
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   database.reset(opened);
@@ -174,21 +197,22 @@ int SqlitePreferences::Load(std::map<std::string, Value>& into) {
 }
 
 Preferences::Failure SqlitePreferences::ReadAlone() {
+  // Closed first: the copy below opens the file with a handle of its own, whose closing would let go of the locks.
   put.reset();
   erase.reset();
+  database.reset();
   std::error_code failed;
   const auto found = std::filesystem::status(file, failed);
   // Nothing to read, and so nothing to lose.
   if (found.type() == std::filesystem::file_type::not_found) return Failure::NONE;
   if (failed) return Why(failed);
-  if (IsNoFile(file) || IsNoFile(file + "-wal")) return Failure::REFUSED;
+  // What is no file beside it, and could not be moved, holds nothing, and is passed by below.
+  if (IsNoFile(file)) return Failure::REFUSED;
   if (std::filesystem::file_size(file, failed) == 0 && !failed) return Failure::NONE;
   // Only a connection that may write applies a log, and a kill leaves one that holds the newest values: a private copy
   // of both is read then. Without a log none is made, for one made here would take the mode of a read-only file and
   // refuse the first write once the file is writable again.
-  const std::string log = file + "-wal";
-  const bool logged = std::filesystem::exists(log, failed) && std::filesystem::file_size(log, failed) > 0;
-  return logged ? ReadCopy() : ReadFrom("file:" + Escaped(file) + "?immutable=1", SQLITE_OPEN_READONLY);
+  return HasLog(file) ? ReadCopy() : ReadFrom("file:" + Escaped(file) + "?immutable=1", SQLITE_OPEN_READONLY);
 }
 
 Preferences::Failure SqlitePreferences::ReadCopy() {
@@ -241,11 +265,8 @@ bool SqlitePreferences::MoveAside(const char* why) {
   erase.reset();
   database.reset();
 
-  std::string aside = file + ".damaged";
+  const std::string aside = FreeName(file + ".damaged");
   std::error_code failed;
-  for (int number = 2; std::filesystem::exists(aside, failed); ++number) {
-    aside = fmt::format("{}.damaged{}", file, number);
-  }
   // A log may stand alone.
   const bool alone = std::filesystem::symlink_status(file, failed).type() == std::filesystem::file_type::not_found;
   failed.clear();
@@ -275,7 +296,8 @@ std::optional<std::uint32_t> SqlitePreferences::Mark() {
 bool SqlitePreferences::HasLogOfAnother(const std::string& path) {
   if (!HasLog(path)) return false;
   const std::optional<std::uint32_t> mark = Mark();
-  return mark && *mark != MarkInFile(path);
+  const std::optional<std::uint32_t> inFile = MarkInFile(database.get());
+  return mark && inFile && *mark != *inFile;
 }
 
 bool SqlitePreferences::LogChangesOnlyTheMark() {
@@ -296,10 +318,8 @@ bool SqlitePreferences::SetLogAside() {
   put.reset();
   erase.reset();
   database.reset();
-  std::string aside = file + "-wal.another";
+  const std::string aside = FreeName(file + "-wal.another");
   std::error_code failed;
-  for (int number = 2; std::filesystem::exists(aside, failed); ++number)
-    aside = fmt::format("{}-wal.another{}", file, number);
   std::filesystem::rename(file + "-wal", aside, failed);
   if (failed) {
     Platform::Report(
@@ -309,6 +329,23 @@ bool SqlitePreferences::SetLogAside() {
   Platform::Report(fmt::format("{} had a log of another file beside it; it is kept as {}", file, aside));
   logKeptAside = aside;
   return true;
+}
+
+std::error_code SqlitePreferences::SetOddAside() {
+  for (const char* ending : kBeside) {
+    const std::string odd = file + ending;
+    if (!IsNoFile(odd)) continue;
+    const std::string aside = FreeName(odd + ".odd");
+    std::error_code failed;
+    std::filesystem::rename(odd, aside, failed);
+    if (failed) {
+      Platform::Report(fmt::format("{} is no file, and cannot be moved aside: {}", odd, failed.message()));
+      return failed;
+    }
+    Platform::Report(fmt::format("{} was no file; it is kept as {}", odd, aside));
+    oddKeptAside.push_back(aside);
+  }
+  return {};
 }
 
 void SqlitePreferences::BeginLog() {
@@ -322,16 +359,19 @@ void SqlitePreferences::BeginLog() {
 }
 
 bool SqlitePreferences::Refuses() {
-  // Each kind of value that the game stores, under a key of the game's kind, and taken back.
+  // Each kind of value that the game stores, under a key of the game's kind, and one as long as a grown town's save;
+  // then each row again as it is held, under its own key and at its own length. All of it is taken back.
   constexpr const char* kKey = "PROBE_OF_EVERY_KIND";
+  constexpr std::size_t kLongSave = 64 << 10;
+  const Value probes[] = {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5),
+                          Value(std::string(kLongSave, 'A'))};
   int result = sqlite3_exec(database.get(), "SAVEPOINT probe", nullptr, nullptr, nullptr);
-  for (const Value& value : {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5)}) {
-    if (result != SQLITE_OK) break;
-    values[kKey] = value;
-    result = Store(kKey) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
-  }
-  values.erase(kKey);
-  if (result == SQLITE_OK) result = Store(kKey) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+  const auto probe = [&](const std::string& key, const Value* value) {
+    if (result == SQLITE_OK) result = Store(key, value) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+  };
+  for (const Value& value : probes) probe(kKey, &value);
+  probe(kKey, nullptr);
+  for (const auto& [key, value] : values) probe(key, &value);
   sqlite3_exec(database.get(), "ROLLBACK TO probe; RELEASE probe", nullptr, nullptr, nullptr);
   const int kind = result & 0xff;
   return kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
@@ -437,10 +477,14 @@ void SqlitePreferences::Save() {
 
 int SqlitePreferences::Store(const std::string& key) {
   const auto found = values.find(key);
-  sqlite3_stmt* statement = found == values.end() ? erase.get() : put.get();
+  return Store(key, found == values.end() ? nullptr : &found->second);
+}
+
+int SqlitePreferences::Store(const std::string& key, const Value* stored) {
+  sqlite3_stmt* statement = stored ? put.get() : erase.get();
   BindText(statement, 1, key);
-  if (found != values.end()) {
-    const Value& value = found->second;
+  if (stored) {
+    const Value& value = *stored;
     if (std::holds_alternative<std::monostate>(value)) sqlite3_bind_null(statement, 2);
     if (const auto* whole = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, 2, *whole);
     if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, 2, *real);

@@ -6,6 +6,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 #include <variant>
 #include <vector>
 
@@ -15,6 +18,14 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace vosk {
+
+// Why a launch ends when the file stays locked.
+struct SaveLocked : std::runtime_error {
+  explicit SaveLocked(const std::string& file)
+      : std::runtime_error(file + " is locked by another program, or by another copy of the game on this folder"),
+        file(file) {}
+  std::string file;
+};
 
 class SqlitePreferences final : public Preferences {
  public:
@@ -40,6 +51,7 @@ class SqlitePreferences final : public Preferences {
   std::string KeptAside() const override { return keptAside; }
   bool CarriedOver() const override { return carriedOver; }
   std::string LogKeptAside() const override { return logKeptAside; }
+  std::vector<std::string> OddKeptAside() const override { return oddKeptAside; }
   Failure Unread() const override { return unread; }
 
  private:
@@ -68,6 +80,8 @@ class SqlitePreferences final : public Preferences {
   int Load();
   int Load(std::map<std::string, Value>& into);
   int Store(const std::string& key);
+  // None deletes the row.
+  int Store(const std::string& key, const Value* value);
   // Read the file without writing anything beside it, and leave it closed; these give why it could not be read.
   Failure ReadAlone();
   Failure ReadCopy();
@@ -82,6 +96,9 @@ class SqlitePreferences final : public Preferences {
   bool LogChangesOnlyTheMark();
   // False when the log cannot be moved.
   bool SetLogAside();
+  // Moves aside whatever is no file where SQLite would open one beside the file: SQLite would wait for ever on a pipe.
+  // Gives why one could not be moved.
+  std::error_code SetOddAside();
   // Folds the log into the file, which takes a new mark that the new log carries.
   void BeginLog();
   // Whether the table refuses a row of the game's, as one made by hand may.
@@ -102,6 +119,7 @@ class SqlitePreferences final : public Preferences {
   std::string keptAside;
   bool carriedOver = false;
   std::string logKeptAside;
+  std::vector<std::string> oddKeptAside;
   Failure unread = Failure::NONE;
 };
 

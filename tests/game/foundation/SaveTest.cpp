@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -212,6 +213,28 @@ TEST_F(SaveTest, ADamagedFileIsKeptAsideAndThePlayerToldWhere) {
     Tap("ClickTitle");
     EXPECT_FALSE(Says(damaged.notice, "", ""));
   }
+}
+
+// Beside the file, it held nothing of the save: the save is read, and the player is told what alone was moved.
+TEST_F(SaveTest, WhatIsNoFileBesideTheSaveIsMovedAloneAndNamed) {
+  EnterTown();
+  Rules().ChargeCoin(1);
+  const int coins = Record().coin;
+  game->Quit();
+  game.reset();
+  ASSERT_FALSE(fs::exists(PreferencesFile() + "-wal"));
+  ASSERT_EQ(mkfifo((PreferencesFile() + "-wal").c_str(), 0600), 0);
+  Launch();
+  Tap("ClickTitle");
+  EXPECT_TRUE(Says("odd_beside_preferences", dataFolder.Path() + "/", "preferences.db-wal.odd"));
+  EXPECT_FALSE(Says("damaged_preferences", "", ""));
+  EXPECT_TRUE(game->Shows("preferences.db-wal.odd"));
+  EXPECT_TRUE(fs::is_fifo(PreferencesFile() + "-wal.odd"));
+  EXPECT_FALSE(fs::exists(PreferencesFile() + ".damaged"));
+  Tap("Close");
+  ComeBack(0);
+  EXPECT_EQ(Record().coin, coins);
+  Log::TakeErrors();
 }
 
 // As a new player's first start leaves it when it is killed before its first write: there was nothing to lose.
