@@ -9,7 +9,6 @@
 #include "engine/graphics/Texture.h"
 #include "game/foundation/Util.h"
 #include "platform/desktop/Desktop.h"
-#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/Window.h"
 
 namespace vosk {
@@ -85,8 +84,7 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "vosk: %s\n", failure.what());
-    const vosk::FailureWords words = vosk::DescribeFailure(failure, vosk::DesktopDevice::SystemLanguage());
-    vosk::ShowFailure(words.title, words.text);
+    vosk::ShowFailure("Vosk cannot start", failure.what());
     return 1;
   }
 }

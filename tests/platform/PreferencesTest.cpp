@@ -7,17 +7,12 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
-#include <optional>
 #include <thread>
 
 #include "platform/Platform.h"
-#include "platform/desktop/Desktop.h"
-#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/FileAnalytics.h"
 #include "platform/desktop/SqlitePreferences.h"
 #include "support/Folders.h"
@@ -175,30 +170,6 @@ TEST_F(PreferencesTest, ALockIsWaitedForAMomentAndThenNamed) {
   letGo.join();
   sqlite3_close(holder);
   EXPECT_EQ(Reopen().GetInt("works"), 1);
-}
-
-// A player who starts the game from a menu reads why it would not start in the box, in the device's language.
-TEST(LaunchFailureTest, ALockIsToldInKoreanOnADeviceInKorean) {
-  // Read as the game reads it at its first start.
-  std::map<std::string, std::optional<std::string>> usual;
-  for (const char* name : {"LANG", "LANGUAGE"}) {
-    const char* value = std::getenv(name);
-    usual[name] = value ? std::optional<std::string>(value) : std::nullopt;
-  }
-  setenv("LANG", "ko_KR.UTF-8", 1);
-  unsetenv("LANGUAGE");
-  const std::string language = DesktopDevice::SystemLanguage();
-  for (const auto& [name, value] : usual) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-  ASSERT_EQ(language, "ko");
-
-  const SaveLocked locked("/data/preferences.db");
-  const FailureWords korean = DescribeFailure(locked, language);
-  EXPECT_EQ(korean.title, "Vosk를 시작할 수 없습니다");
-  EXPECT_THAT(korean.text, testing::StartsWith("/data/preferences.db 파일을 다른 프로그램이나"));
-  const std::runtime_error unknown("there is no display to open a window on");
-  EXPECT_EQ(DescribeFailure(unknown, language).text, unknown.what());
-  EXPECT_EQ(DescribeFailure(locked, "en").title, "Vosk cannot start");
-  EXPECT_EQ(DescribeFailure(locked, "en").text, locked.what());
 }
 
 // Sets a value in that file and dies, as a kill leaves it: the value is in the log alone.

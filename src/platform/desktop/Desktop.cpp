@@ -61,17 +61,6 @@ std::unique_ptr<Platform> OpenDesktop(const Options& options, bool simulated) {
   return platform;
 }
 
-FailureWords DescribeFailure(const std::exception& failure, const std::string& language) {
-  // Written here: what fails may be the content itself, where the game's other words are.
-  if (language != "ko") return {"Vosk cannot start", failure.what()};
-  const auto* locked = dynamic_cast<const SaveLocked*>(&failure);
-  return {"Vosk를 시작할 수 없습니다",
-          locked ? locked->file +
-                       " 파일을 다른 프로그램이나 같은 폴더에서 실행 중인 다른 게임이 잠그고 있습니다. "
-                       "다른 게임을 닫은 뒤 다시 시작해 주세요."
-                 : failure.what()};
-}
-
 std::string FindContentFolder() {
   const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const std::filesystem::path beside = programs / "content";

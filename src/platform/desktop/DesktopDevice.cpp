@@ -32,7 +32,7 @@ std::string DesktopDevice::SystemVersion() const {
   return std::string(names.sysname) + " " + names.release;
 }
 
-std::string DesktopDevice::SystemLanguage() {
+std::string DesktopDevice::Language() const {
   SDL_Locale* locales = SDL_GetPreferredLocales();
   const std::string language = locales && locales->language ? locales->language : "en";
   SDL_free(locales);

@@ -17,9 +17,7 @@ class DesktopDevice : public Device {
   std::string Model() const override;
   std::string SystemVersion() const override;
   std::string GameVersion() const override { return Version(); }
-  std::string Language() const override { return SystemLanguage(); }
-  // The same, with no device at hand.
-  static std::string SystemLanguage();
+  std::string Language() const override;
   std::string DataFolder() const override { return dataFolder; }
   bool OpenUrl(const std::string& url) override;
   bool CopyText(const std::string& text) override;

@@ -128,7 +128,7 @@ SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
   if (result == SQLITE_OK && Refuses() && MoveAside("refuses the game's rows")) result = CarryOver();
   if (result == SQLITE_OK) BeginLog();
   if (result == SQLITE_BUSY) {
-    throw SaveLocked(file);
+    throw std::runtime_error(file + " is locked by another program, or by another copy of the game on this folder");
   }
   // Play goes on from what the file holds, if it can be read at all; the player is told at the first change, and
   // each change tries again.

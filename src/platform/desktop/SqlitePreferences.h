@@ -6,8 +6,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <system_error>
 #include <variant>
 #include <vector>
@@ -18,14 +16,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace vosk {
-
-// Why a launch ends when the file stays locked.
-struct SaveLocked : std::runtime_error {
-  explicit SaveLocked(const std::string& file)
-      : std::runtime_error(file + " is locked by another program, or by another copy of the game on this folder"),
-        file(file) {}
-  std::string file;
-};
 
 class SqlitePreferences final : public Preferences {
  public:
