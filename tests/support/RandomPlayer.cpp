@@ -309,8 +309,10 @@ void RandomPlayer::StepHomewards() {
     game.Tap(found->point);
     return true;
   };
-  const bool tapped = IsTutorial() ? tap("ClickYes") || tap("SkipTutorial") || tap("Cancel")
-                                   : tap("ClickTown") || tap("Skip") || tap("ClickTitle") || tap("Cancel");
+  // A question over a sheet, such as whether to restore a copy, hides the sheet's own way out until it is declined.
+  const bool tapped = IsTutorial()
+                          ? tap("ClickYes") || tap("SkipTutorial") || tap("Cancel") || tap("AnswerNo")
+                          : tap("ClickTown") || tap("Skip") || tap("ClickTitle") || tap("Cancel") || tap("AnswerNo");
   // In the bare town the back key would only ask to quit.
   const bool isAway = Rules().CurrentScene() == Scene::EXPLORE || IsFighting();
   if (!tapped && (isAway || PopupManager::Instance().HasPopup())) Back();
