@@ -309,7 +309,7 @@ void RandomPlayer::StepHomewards() {
     game.Tap(found->point);
     return true;
   };
-  // A sheet's question is no popup, and only its own answer closes it.
+  // A question over a sheet, such as whether to restore a copy, hides the sheet's own way out until it is declined.
   const bool tapped = IsTutorial()
                           ? tap("ClickYes") || tap("SkipTutorial") || tap("Cancel") || tap("AnswerNo")
                           : tap("ClickTown") || tap("Skip") || tap("ClickTitle") || tap("Cancel") || tap("AnswerNo");

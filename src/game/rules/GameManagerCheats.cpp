@@ -21,8 +21,12 @@ void GameManager::ToggleCheat(Cheat::Type type) {
   CharacterManager::Instance().SetData(*gameData, record);
 }
 
+// Stops at each building's last level: the tables end there (the barricade's hit points go by the headquarters' level),
+// and the next start would bring a higher level back down.
 void GameManager::CheatBuildingLevelup() {
-  for (const auto& [id, building] : GetPlayerData().buildingDatas) ++building->level;
+  for (const auto& [id, building] : GetPlayerData().buildingDatas) {
+    if (building->level < gameData->Levels(static_cast<Building::Type>(id)).Count()) ++building->level;
+  }
   InitGameData();
 }
 

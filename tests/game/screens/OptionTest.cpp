@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "game/battle/DeployManager.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
 #include "game/presentation/SoundManager.h"
@@ -133,6 +134,19 @@ TEST_F(OptionTest, ThePanelsControlsReachTheirRules) {
   Tap("ClickInitialize");
   EXPECT_EQ(Record().currentWaves, 1);
   EXPECT_EQ(Popups(), Names{"daily_check"});
+}
+
+// The barricade's hit points, among others, are tabled only up to the last level.
+TEST_F(OptionTest, TheBuildingLevelUpStopsAtTheLastLevel) {
+  EnterTownWith(TownAt(GameManager::maxHqLevel), {"TESTMODE=true"});
+  Tap("ClickOption");
+  Knock(5);
+  TapAndDismiss("ClickCheatBuildingLevelup");
+  EXPECT_EQ(Record().buildingDatas.at(1)->level, GameManager::maxHqLevel);
+  Tap("Close");
+  Tap("ClickBattle");
+  game->Wait(2);
+  EXPECT_TRUE(DeployManager::Instance().IsShown());
 }
 
 TEST_F(OptionTest, ATestRecordIsLoadedOnlyWhenItIsWhole) {
