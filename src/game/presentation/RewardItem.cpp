@@ -117,8 +117,7 @@ std::string RewardItem::AmountOf(const Data& reward) {
       [[fallthrough]];
     case Type::COIN:
     case Type::BOX: return Util::GroupDigits(reward.amount);
-    // Apart, or "5mx2" reads as one word.
-    case Type::BUILDING_BOOSTER: return fmt::format("{} x{}", Util::GetTimeAmount(reward.level), reward.amount);
+    case Type::BUILDING_BOOSTER: return fmt::format("{}x{}", Util::GetTimeAmount(reward.level), reward.amount);
     default: return std::to_string(reward.amount);
   }
 }

@@ -73,7 +73,7 @@ TEST_F(ListTest, OneRewardRowShowsEveryKindInTurn) {
       {{RESOURCE, Id(Resource::Type::WORKER_EXTEND), 0, 1}, "WORKER_EXTEND_", "Worker x1"},
       {{RESOURCE, Id(Resource::Type::BOOSTER), 2, 3725}, "BOOSTER_2", "62:05"},
       {{BOX, 0, 0, 1000}, "Icon/box", "1,000"},
-      {{BUILDING_BOOSTER, 0, 7200, 3}, "BUILDING_BOOSTER", "2h x3"},
+      {{BUILDING_BOOSTER, 0, 7200, 3}, "BUILDING_BOOSTER", "2hx3"},
   };
   for (const auto& [reward, picture, amount] : cases) {
     row->SetData(reward);
