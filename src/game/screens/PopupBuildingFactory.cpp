@@ -122,10 +122,10 @@ std::string PopupBuildingFactory::ResearchRefusal() const {
 
 void PopupBuildingFactory::ShowCosts(const ObstacleModelData& model) {
   using enum Resource::Type;
-  woodResourceItem->SetCost(WOOD, model.resourceWood);
-  ironResourceItem->SetCost(IRON, model.resourceIron);
-  foodResourceItem->SetCost(FOOD, model.resourceFood);
-  workerResourceItem->SetCost(WORKER, model.productCharacter);
+  woodResourceItem->SetData(WOOD, model.resourceWood);
+  ironResourceItem->SetData(IRON, model.resourceIron);
+  foodResourceItem->SetData(FOOD, model.resourceFood);
+  workerResourceItem->SetData(WORKER, model.productCharacter);
   produceTimeText->text = Util::GetTimeHourString(model.produceTime);
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/presentation/ResourceListItem.h"
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/MechanicObjectList.h"
@@ -69,16 +70,16 @@ TEST_F(FactoryScreenTest, EachRefusalSaysWhyAndOrdersNothing) {
   EXPECT_EQ(Saved(Type::FACTORY).state, State::COMPLETE);
 }
 
-TEST_F(FactoryScreenTest, TheCostsCloseUpOverOneOfNothing) {
+TEST_F(FactoryScreenTest, ACostOfNothingShowsAsATickedZero) {
   Record().researchObjects.clear();
   StandAll(5);
+  Record().hasResources[Stock::FOOD] = 0;
   OpenScreen(Type::FACTORY);
   const PopupBuildingFactory& screen = *FindComponent<PopupBuildingFactory>();
-  ASSERT_FALSE(screen.foodResourceItem->IsActive()) << "a first level costs no food";
-  const Vec2 wood = screen.woodResourceItem->Object().LocalPosition();
-  const Vec2 worker = screen.workerResourceItem->Object().LocalPosition();
-  EXPECT_FLOAT_EQ(worker.x, wood.x) << "in the first column under the wood";
-  EXPECT_LT(worker.y, wood.y);
+  const ResourceListItem& food = *screen.foodResourceItem;
+  ASSERT_TRUE(food.IsActive()) << "a first level costs no food";
+  EXPECT_EQ(food.numText->text, "0");
+  EXPECT_TRUE(food.checkObject->IsActive()) << "with none held";
 }
 
 TEST_F(FactoryScreenTest, AFamilyAtItsLastLevelShowsNoCosts) {
