@@ -60,7 +60,7 @@ void RewardItem::SetData(const Data& reward) {
   rewardImage->SetNativeSize();
   if (!saleText) return;
   if (const auto package = GetComponentInParent<PopupPackage>()) {
-    saleText->text = TextManager::Format("package_value", package->GetData().sale);
+    saleText->text = Util::Format("{0}%", package->GetData().sale);
   }
 }
 
