@@ -54,16 +54,19 @@ TEST_F(FactoryScreenTest, EachRefusalSaysWhyAndOrdersNothing) {
   Stand(Type::FACTORY, 1);
   Record().hasResources[Stock::WOOD] = 0;
   Rules().defaultWorker = 0;
-  // A level the factory lacks is said beside the grey button; shortfalls are crossed off in the costs.
-  const std::tuple<int, std::string, bool> cases[] = {
-      {421, TextManager::Format("require_factory_level", 2), true},
-      {311, TextManager::Format("require_factory_level", 5), true},
-      {411, TextManager::Format("not_enough_resource", "Wood") + "\n" + TextManager::Get("not_enough_worker"), false},
+  // The state line names the level a locked family needs, but not the one its level-up needs; shortfalls are
+  // crossed off in the costs.
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {421, TextManager::Format("require_factory_level", 2), TextManager::Format("require_factory_level", 2)},
+      {311, TextManager::Format("require_factory_level", 5), ""},
+      {411, TextManager::Format("not_enough_resource", "Wood") + "\n" + TextManager::Get("not_enough_worker"),
+       TextManager::Get("possible_research")},
   };
   OpenScreen(Type::FACTORY);
-  for (const auto& [id, refusal, shownBefore] : cases) {
+  const PopupBuildingFactory& screen = *FindComponent<PopupBuildingFactory>();
+  for (const auto& [id, refusal, state] : cases) {
     Choose(id);
-    if (shownBefore) EXPECT_TRUE(game->Shows(refusal)) << id;
+    EXPECT_EQ(screen.currentSelectState->text, state) << id;
     Tap("ClickProduce");
     EXPECT_TRUE(Hears(refusal)) << id;
   }
