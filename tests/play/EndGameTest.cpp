@@ -1,6 +1,7 @@
 // At the end of the game nothing is left to reach, and no screen may ask the player for it.
 #include <regex>
 
+#include "engine/ui/Text.h"
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/PopupBuildingHospital.h"
 #include "game/screens/PopupBuildingProduct.h"
@@ -70,16 +71,19 @@ TEST_F(EndGameTest, AFullWarehouseAtItsTopIsNotToBeUpgraded) {
   EXPECT_EQ(Saved(Type::MINE).state, State::COMPLETE);
 }
 
-TEST_F(EndGameTest, AHospitalWithNobodyInBedShowsNoTimer) {
+TEST_F(EndGameTest, AHospitalWithNobodyInBedShowsItsClockAtZero) {
   OpenScreen(Type::HOSPITAL);
-  EXPECT_FALSE(game->Shows(Util::GetTimeHourString(0)));
+  const Text& clock = *FindComponent<PopupBuildingHospital>()->totalRemainTimeText;
+  EXPECT_TRUE(clock.IsActive());
+  EXPECT_EQ(clock.text, "00:00:00");
+
   ClosePopups();
 
   Survivor(101).currentHp = 1;
   OpenScreen(Type::HOSPITAL);
   Tap("wounded/list/view/rows/SurvivorCard_0");
   Tap("HealTime");
-  EXPECT_TRUE(FindComponent<PopupBuildingHospital>()->totalTimeObj->ActiveSelf());
+  EXPECT_NE(FindComponent<PopupBuildingHospital>()->totalRemainTimeText->text, "00:00:00");
 }
 
 }  // namespace

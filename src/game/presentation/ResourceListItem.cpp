@@ -20,11 +20,6 @@ void ResourceListItem::SetData(Resource::Type type, int num) {
   SetIcon(type);
 }
 
-void ResourceListItem::SetCost(Resource::Type type, int num) {
-  SetActive(num > 0);
-  if (num > 0) SetData(type, num);
-}
-
 void ResourceListItem::SetData(Resource::Type type, const std::string& num) {
   SetAmount(num, false);
   SetIcon(type);

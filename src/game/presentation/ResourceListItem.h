@@ -30,8 +30,6 @@ class ResourceListItem : public Component {
 
   // A cost; the check mark shows when the player holds that much.
   void SetData(Resource::Type type, int num);
-  // One line of a list of costs, which leaves out what is not asked for.
-  void SetCost(Resource::Type type, int num);
   // A ready-made text, without the check mark.
   void SetData(Resource::Type type, const std::string& num);
   // A requirement; the icon stays as it is.

@@ -51,8 +51,8 @@ std::string LeftOutText(const List<RewardItemData>& leftOut) {
   return kinds.empty() ? "" : TextManager::Format("reward_left_out", kinds);
 }
 
+// Display only: the row keeps no record.
 void RewardItem::SetData(const Data& reward) {
-  ListItem::SetData(reward);
   if (reward.type != Type::NONE) {
     ShowPicture(reward);
     amountText->text = AmountOf(reward);
@@ -60,7 +60,7 @@ void RewardItem::SetData(const Data& reward) {
   rewardImage->SetNativeSize();
   if (!saleText) return;
   if (const auto package = GetComponentInParent<PopupPackage>()) {
-    saleText->text = TextManager::Format("package_value", package->GetData().sale);
+    saleText->text = Util::Format("{0}%", package->GetData().sale);
   }
 }
 

@@ -1,7 +1,6 @@
 #include "game/screens/CharacterSelectList.h"
 
 #include "engine/content/Describe.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/GameData.h"
@@ -14,8 +13,7 @@
 namespace vosk {
 
 COMPONENT(CharacterListItem, ListRow) {
-  SETTINGS(ani, levelFrameObj, levelText, nameText, hpGauge, noneObj, characterObj, lockObj, lockLevelText,
-           emptyTappable);
+  SETTINGS(ani, levelFrameObj, levelText, nameText, hpGauge, noneObj, characterObj, lockObj, lockLevelText);
 }
 COMPONENT(CharacterSelectList, ListBase) {}
 
@@ -28,7 +26,6 @@ void CharacterListItem::SetData(const std::shared_ptr<CharacterData>& unit) {
   if (characterObj) characterObj->SetActive(isShown);
   if (lockObj) lockObj->SetActive(isLockedPlace || (saved && saved->level == 0));
   if (lockLevelText) lockLevelText->text = isLockedPlace ? fmt::format("Lv.{}", unit->unlockLevel) : "";
-  if (!emptyTappable) GetComponent<CanvasGroup>()->blocksRaycasts = unit != nullptr;
   if (!isShown) return;
 
   if (ani) ani->Show(CharacterManager::Instance().GetAnimationSprites(unit->id));

@@ -23,7 +23,6 @@ class CharacterListItem : public ListItem<std::shared_ptr<CharacterData>> {
   Ref<SceneObject> characterObj;
   Ref<SceneObject> lockObj;
   Ref<Text> lockLevelText;
-  bool emptyTappable = true;  // false where an empty place has nothing to offer; such a row needs a CanvasGroup
 
   void SetData(const std::shared_ptr<CharacterData>& unit) override;
 };

@@ -96,11 +96,11 @@ void PopupBuilding::ShowCosts() {
   costObj->SetActive(next != nullptr);
   buildingTimeText->text = next ? Util::GetTimeHourString(next->buildTime) : "-";
   if (!next) return;
-  woodResource->SetCost(WOOD, next->resourceWood);
-  ironResource->SetCost(IRON, next->resourceIron);
-  foodResource->SetCost(FOOD, next->resourceFood);
-  plasmaResource->SetCost(REPAIR_KIT, next->resourcePlasma);
-  workerResource->SetCost(WORKER, next->buildCharacter);
+  woodResource->SetData(WOOD, next->resourceWood);
+  ironResource->SetData(IRON, next->resourceIron);
+  foodResource->SetData(FOOD, next->resourceFood);
+  plasmaResource->SetData(REPAIR_KIT, next->resourcePlasma);
+  workerResource->SetData(WORKER, next->buildCharacter);
   buildingResource->SetData(next->requireBuildingType, next->requireBuildingLevel);
 }
 

@@ -104,9 +104,10 @@ std::shared_ptr<ObstacleModelData> PopupBuildingFactory::NextResearch() const {
 std::string PopupBuildingFactory::StateText() const {
   const auto next = NextResearch();
   if (!next) return TextManager::Get("max_level");
-  // The button is grey for this, so it is said before the tap.
-  if (IsLockedInFactory(*next)) return NeedFactoryText(*next);
-  return TextManager::Get(next == currentObstacleData ? "possible_research" : "possible_levelup");
+  const bool isFirst = next == currentObstacleData;
+  // The level that a level-up waits for is said by the tap alone.
+  if (IsLockedInFactory(*next)) return isFirst ? NeedFactoryText(*next) : "";
+  return TextManager::Get(isFirst ? "possible_research" : "possible_levelup");
 }
 
 std::string PopupBuildingFactory::ResearchRefusal() const {
@@ -122,10 +123,10 @@ std::string PopupBuildingFactory::ResearchRefusal() const {
 
 void PopupBuildingFactory::ShowCosts(const ObstacleModelData& model) {
   using enum Resource::Type;
-  woodResourceItem->SetCost(WOOD, model.resourceWood);
-  ironResourceItem->SetCost(IRON, model.resourceIron);
-  foodResourceItem->SetCost(FOOD, model.resourceFood);
-  workerResourceItem->SetCost(WORKER, model.productCharacter);
+  woodResourceItem->SetData(WOOD, model.resourceWood);
+  ironResourceItem->SetData(IRON, model.resourceIron);
+  foodResourceItem->SetData(FOOD, model.resourceFood);
+  workerResourceItem->SetData(WORKER, model.productCharacter);
   produceTimeText->text = Util::GetTimeHourString(model.produceTime);
 }
 

@@ -19,7 +19,7 @@
 namespace vosk {
 
 COMPONENT(PopupBuildingHospital, BuildingScreen) {
-  SETTINGS(characterBedList, characterWaitList, characterSelectList, totalRemainTimeText, totalTimeObj, adViewText,
+  SETTINGS(characterBedList, characterWaitList, characterSelectList, totalRemainTimeText, adViewText,
            healCompleteButtonDisable, healCompletePrice, healCompleteCostText, healAdvertiseDisable, askObj, askText,
            hpPackNumText, healItemDisable, bedTimeObj, bedTimeText, bedFoodObj, bedFoodText, bedQueueObj);
   HANDLERS(HealTime, HealItem, CloseAskObj, ClickCoinComplete, FastShowRewardVideo);
@@ -200,7 +200,6 @@ void PopupBuildingHospital::ShowTotalTime() {
   const int total = GameManager::Instance().GetHealTotalTime();
   totalCountdown.Stop();
   ShowTotalTime(std::max(total, 0));
-  totalTimeObj->SetActive(total > 0);
   if (total > 0) totalCountdown = Start(CountTotalTime(total));
 }
 

@@ -15,7 +15,6 @@ class PopupBuildingHospital : public BuildingScreen {
   Ref<CharacterSelectList> characterWaitList;
   Ref<CharacterSelectList> characterSelectList;  // the wounded
   Ref<Text> totalRemainTimeText;
-  Ref<SceneObject> totalTimeObj;  // the clock and the time, while someone heals
   Ref<Text> adViewText;
   Ref<SceneObject> healCompleteButtonDisable;
   Ref<SceneObject> healCompletePrice;  // hidden while no bed is taken, when there is nothing to pay for

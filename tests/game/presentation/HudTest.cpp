@@ -186,7 +186,7 @@ TEST_F(HudTest, ThePackageOfferComesOnceARunAndAnExpiredPackageLeavesTheStrip) {
   Tap("package_0");
   EXPECT_EQ(Popups(), Names{"sale_package"});
   EXPECT_EQ(GameManager::Instance().beginnerPackage.sale, 100);
-  EXPECT_TRUE(game->Shows(TextManager::Format("package_value", 100))) << "its percent, and %";
+  EXPECT_EQ(std::ranges::count(game->Texts(), "100%"), 1) << "its percent, and %";
   ClosePopups();
 
   game->Skip(GameManager::Instance().beginnerPackage.duration);

@@ -82,6 +82,7 @@ TEST_F(ListTest, OneRewardRowShowsEveryKindInTurn) {
     ASSERT_EQ(images.Count(), 2) << picture;
     EXPECT_NE(images[1]->sprite->path.find(picture), std::string::npos) << images[1]->sprite->path;
     EXPECT_EQ(row->amountText->text, amount);
+    EXPECT_EQ(row->GetData().type, NONE) << "display only, it keeps no record";
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/presentation/ResourceListItem.h"
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/PopupBuilding.h"
@@ -27,7 +28,10 @@ TEST_F(BuildScreenTest, AnUpgradeTakesWhatItShowsAndCloses) {
                                                          {popup.foodResource, next.resourceFood},
                                                          {popup.plasmaResource, next.resourcePlasma}};
   ASSERT_TRUE(std::ranges::any_of(costs, [](const auto& cost) { return cost.second == 0; }));
-  for (const auto& [cell, amount] : costs) EXPECT_EQ(cell->IsActive(), amount > 0) << "no line of 0 with its tick";
+  for (const auto& [cell, amount] : costs) {
+    EXPECT_TRUE(cell->IsActive() && cell->checkObject->IsActive()) << amount;
+    EXPECT_EQ(cell->numText->text, Util::GroupDigits(amount));
+  }
   Tap("ClickBuild");
   EXPECT_EQ(Popups(), Names{});
   EXPECT_EQ(Saved(Type::MINE).state, State::BUILDING);

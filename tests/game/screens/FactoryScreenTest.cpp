@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "game/presentation/ResourceListItem.h"
 #include "game/screens/BuildingScreenTest.h"
 #include "game/screens/MechanicObjectList.h"
@@ -53,32 +54,35 @@ TEST_F(FactoryScreenTest, EachRefusalSaysWhyAndOrdersNothing) {
   Stand(Type::FACTORY, 1);
   Record().hasResources[Stock::WOOD] = 0;
   Rules().defaultWorker = 0;
-  // A level the factory lacks is said beside the grey button; shortfalls are crossed off in the costs.
-  const std::tuple<int, std::string, bool> cases[] = {
-      {421, TextManager::Format("require_factory_level", 2), true},
-      {311, TextManager::Format("require_factory_level", 5), true},
-      {411, TextManager::Format("not_enough_resource", "Wood") + "\n" + TextManager::Get("not_enough_worker"), false},
+  // The state line names the level a locked family needs, but not the one its level-up needs; shortfalls are
+  // crossed off in the costs.
+  const std::tuple<int, std::string, std::string> cases[] = {
+      {421, TextManager::Format("require_factory_level", 2), TextManager::Format("require_factory_level", 2)},
+      {311, TextManager::Format("require_factory_level", 5), ""},
+      {411, TextManager::Format("not_enough_resource", "Wood") + "\n" + TextManager::Get("not_enough_worker"),
+       TextManager::Get("possible_research")},
   };
   OpenScreen(Type::FACTORY);
-  for (const auto& [id, refusal, shownBefore] : cases) {
+  const PopupBuildingFactory& screen = *FindComponent<PopupBuildingFactory>();
+  for (const auto& [id, refusal, state] : cases) {
     Choose(id);
-    if (shownBefore) EXPECT_TRUE(game->Shows(refusal)) << id;
+    EXPECT_EQ(screen.currentSelectState->text, state) << id;
     Tap("ClickProduce");
     EXPECT_TRUE(Hears(refusal)) << id;
   }
   EXPECT_EQ(Saved(Type::FACTORY).state, State::COMPLETE);
 }
 
-TEST_F(FactoryScreenTest, TheCostsCloseUpOverOneOfNothing) {
+TEST_F(FactoryScreenTest, ACostOfNothingShowsAsATickedZero) {
   Record().researchObjects.clear();
   StandAll(5);
+  Record().hasResources[Stock::FOOD] = 0;
   OpenScreen(Type::FACTORY);
   const PopupBuildingFactory& screen = *FindComponent<PopupBuildingFactory>();
-  ASSERT_FALSE(screen.foodResourceItem->IsActive()) << "a first level costs no food";
-  const Vec2 wood = screen.woodResourceItem->Object().LocalPosition();
-  const Vec2 worker = screen.workerResourceItem->Object().LocalPosition();
-  EXPECT_FLOAT_EQ(worker.x, wood.x) << "in the first column under the wood";
-  EXPECT_LT(worker.y, wood.y);
+  const ResourceListItem& food = *screen.foodResourceItem;
+  ASSERT_TRUE(food.IsActive()) << "a first level costs no food";
+  EXPECT_EQ(food.numText->text, "0");
+  EXPECT_TRUE(food.checkObject->IsActive()) << "with none held";
 }
 
 TEST_F(FactoryScreenTest, AFamilyAtItsLastLevelShowsNoCosts) {

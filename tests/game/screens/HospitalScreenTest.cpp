@@ -28,7 +28,6 @@ TEST_F(HospitalScreenTest, BedsCostFoodAndTheRestQueueForNothing) {
   EXPECT_EQ(Rules().GetResource(Stock::FOOD), 2000 - Buildings().GetBedUseFood(0) - Buildings().GetBedUseFood(1));
   EXPECT_EQ(Record().healWaitCharacters, (List<int>{103, 104}));
 
-  EXPECT_FALSE(game->CanTap("queue/list/view/rows/SurvivorCard_2")) << "an empty place";
   Tap("queue/list/view/rows/SurvivorCard_0");
   EXPECT_EQ(Record().healWaitCharacters, List<int>{104});
 
@@ -37,6 +36,19 @@ TEST_F(HospitalScreenTest, BedsCostFoodAndTheRestQueueForNothing) {
   EXPECT_EQ(Popups(), Names{"hospital"}) << "the first draw reports nothing";
   EXPECT_TRUE(IsWell(101) && IsWell(102) && IsWell(104));
   EXPECT_FALSE(IsWell(103));
+}
+
+TEST_F(HospitalScreenTest, AnEmptyPlaceInTheQueueChangesNothingButDrawsTheScreenAnew) {
+  OpenWithWounded({101, 102, 103});
+  for (int i = 0; i < 3; ++i) Treat("HealTime");
+  ASSERT_EQ(Record().healWaitCharacters, List<int>{103});
+  const PopupBuildingHospital& screen = *FindComponent<PopupBuildingHospital>();
+  ASSERT_EQ(screen.characterSelectList->CurrentCount(), 0);
+
+  Survivor(104).currentHp = 1;  // hurt behind the screen
+  Tap("queue/list/view/rows/SurvivorCard_1");
+  EXPECT_EQ(Record().healWaitCharacters, List<int>{103});
+  EXPECT_EQ(screen.characterSelectList->CurrentCount(), 1);
 }
 
 TEST_F(HospitalScreenTest, TheLastHealClosesTheScreenOnlyWhenNobodyIsLeftToTreat) {
