@@ -21,14 +21,13 @@ void PopupPackage::SetData(const SalePackageData& package) {
 
   descText->text = TextManager::Get(data.desc);
   nameText->text = TextManager::Get(data.name);
-  List<RewardItemData> goods = data.rewardDatas;
-  const bool hasCoins = !goods.empty() && goods.back().type == RewardType::COIN;
-  coinAmountText->text = Util::Format("X{0:n0}", hasCoins ? goods.back().amount : 0);
-  if (hasCoins) goods.pop_back();
+  const List<RewardItemData>& rewards = data.rewardDatas;
+  // A package with fewer rewards than the screen has rows leaves the rest empty.
   for (int i = 0; i < rewardList.Count(); ++i) {
-    rewardList[i]->SetActive(goods.HasIndex(i));
-    if (goods.HasIndex(i)) rewardList[i]->SetData(goods[i]);
+    rewardList[i]->SetActive(rewards.HasIndex(i));
+    if (rewards.HasIndex(i)) rewardList[i]->SetData(rewards[i]);
   }
+  coinAmountText->text = Util::Format("X{0:n0}", rewards.empty() ? 0 : rewards.back().amount);
   ShowSkip();
 }
 

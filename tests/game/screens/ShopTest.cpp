@@ -200,8 +200,9 @@ TEST_F(ShopTest, APackageShowsOnlyItsOwnRewardsAndOutlastsItsCountdown) {
   Rules().gameUIManager->OpenPackagePopup(Rules().repairPackage);
   game->Wait(4);
   EXPECT_TRUE(game->Shows("00:00:00"));
-  EXPECT_TRUE(SceneObject::Find("rewards/reward_2"));
-  EXPECT_FALSE(SceneObject::Find("rewards/reward_3"));
+  EXPECT_TRUE(SceneObject::Find("rewards/reward_3")) << "every reward has its row, the coins too";
+  EXPECT_FALSE(SceneObject::Find("rewards/reward_4"));
+  EXPECT_TRUE(game->Shows(fmt::format("X{}", Rules().repairPackage.rewardDatas.back().amount)));
   Tap("Buy");
   EXPECT_TRUE(Record().buyPackages.Contains("repair"));
 }
