@@ -43,13 +43,12 @@ TEST_F(CutSceneTest, TheIntroPlaysOnceWithItsSoundsAndSubtitlesAndLeadsToTheTitl
   EXPECT_EQ(Popups(), Names{});
 }
 
-// Slower than a film's subtitles: a new player is looking at the picture too.
 TEST_F(CutSceneTest, EachIntroCaptionStaysLongEnoughToBeRead) {
   constexpr double kShortest = 2.5;
-  constexpr double kLettersASecond = 12;
+  constexpr double kLettersASecond = 12;  // slower than a film's subtitles: a new player looks at the picture too
   const std::vector<std::string> keys{"cut_scene_0_0", "cut_scene_0_1", "cut_scene_0_2", "cut_scene_0_3",
                                       "cut_scene_0_4"};
-  std::vector<double> played;  // by language
+  std::vector<double> played;  // seconds, by language
   for (const char* language : {"en", "ko"}) {
     SCOPED_TRACE(language);
     options.language = language;
@@ -70,7 +69,7 @@ TEST_F(CutSceneTest, EachIntroCaptionStaysLongEnoughToBeRead) {
       EXPECT_GE(shown, std::max(kShortest, static_cast<double>(caption.size()) / kLettersASecond)) << caption;
     }
   }
-  EXPECT_GT(played[0], 20);
+  EXPECT_GT(played[0], 20) << "the intro did not play";
   EXPECT_NEAR(played[1], played[0], 0.1) << "the pictures go by at one pace in both languages";
 }
 
