@@ -163,7 +163,12 @@ void BuildingManager::CompleteBuild(Building::Data& data) {
   saved.state = State::COMPLETE;
   saved.workerCount = 0;
   data.FindLevelRows();
-  Refresh(data);
+  // A warehouse that stands higher moves every producer's time to a full store.
+  if (data.modelData->type == Type::WAREHOUSE) {
+    UpdateBuildings();
+  } else {
+    Refresh(data);
+  }
   GameManager::Instance().CompleteBuild(data);
 }
 

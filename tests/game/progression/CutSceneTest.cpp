@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/presentation/PopupManager.h"
 #include "game/progression/PopupCutScene.h"
 #include "support/RecordTest.h"
@@ -14,6 +16,16 @@ class CutSceneTest : public RecordTest {
     game->Wait(1);
     return before - Scroll();
   }
+  // Seconds each text stays on screen while the intro plays to the title untouched.
+  std::map<std::string, double> WatchIntro() {
+    constexpr double kStep = 0.05;
+    std::map<std::string, double> onScreen;
+    for (double played = 0; !game->CanTap("ClickTitle") && played < 120; played += kStep) {
+      game->Wait(kStep);
+      for (const std::string& text : game->Texts()) onScreen[text] += kStep;
+    }
+    return onScreen;
+  }
 };
 
 TEST_F(CutSceneTest, TheIntroPlaysOnceWithItsSoundsAndSubtitlesAndLeadsToTheTitle) {
@@ -29,6 +41,36 @@ TEST_F(CutSceneTest, TheIntroPlaysOnceWithItsSoundsAndSubtitlesAndLeadsToTheTitl
 
   LaunchIntro();
   EXPECT_EQ(Popups(), Names{});
+}
+
+TEST_F(CutSceneTest, EachIntroCaptionStaysLongEnoughToBeRead) {
+  constexpr double kShortest = 2.5;
+  constexpr double kLettersASecond = 12;  // slower than a film's subtitles: a new player looks at the picture too
+  const std::vector<std::string> keys{"cut_scene_0_0", "cut_scene_0_1", "cut_scene_0_2", "cut_scene_0_3",
+                                      "cut_scene_0_4"};
+  std::vector<double> played;  // seconds, by language
+  for (const char* language : {"en", "ko"}) {
+    SCOPED_TRACE(language);
+    options.language = language;
+    LaunchIntro();
+    // The next start is a first one again.
+    for (const char* key : {PrefsKey::INTRO, PrefsKey::LOCALE}) Preferences::Get().DeleteKey(key);
+    const std::map<std::string, double> onScreen = WatchIntro();
+    ASSERT_TRUE(game->CanTap("ClickTitle"));
+    const std::string skip = TextManager::Get("cut_scene_skip");
+    played.push_back(onScreen.contains(skip) ? onScreen.at(skip) : 0);
+    for (const std::string& key : keys) {
+      const std::string caption = TextManager::Get(key);
+      const double shown = onScreen.contains(caption) ? onScreen.at(caption) : 0;
+      if (options.language == "ko") {
+        EXPECT_EQ(shown, 0) << key << ": the pictures tell it alone";
+        continue;
+      }
+      EXPECT_GE(shown, std::max(kShortest, static_cast<double>(caption.size()) / kLettersASecond)) << caption;
+    }
+  }
+  EXPECT_GT(played[0], 20) << "the intro did not play";
+  EXPECT_NEAR(played[1], played[0], 0.1) << "the pictures go by at one pace in both languages";
 }
 
 TEST_F(CutSceneTest, HoldingTheStripStopsItAndHoldingTheArrowHurriesIt) {

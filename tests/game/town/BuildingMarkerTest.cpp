@@ -298,6 +298,32 @@ TEST_F(BuildingMarkerTest, AProducerThatNobodyWorksAtSaysSo) {
   EXPECT_EQ(idle(), 3);
 }
 
+TEST_F(BuildingMarkerTest, AFarmsFullTimeGrowsWithTheWarehouseAtOnce) {
+  const auto fullIn = [&] {
+    const int remain = Data(Type::FARM).obj->RemainTimeFullCharge();
+    EXPECT_GT(remain, 0);
+    return TextManager::Format("marker_full_in", Util::GetTimeDayString(remain));
+  };
+  for (const bool paid : {false, true}) {
+    SCOPED_TRACE(paid ? "finished now" : "tapped once due");
+    Record().hasResources[Resource::Type::FOOD] = 100;
+    Put(Type::FARM, {.state = State::PRODUCING, .workerCount = 1, .startTime = Util::CurrentTime(), .level = 1});
+    Raise(Type::WAREHOUSE, 2, 30);
+    game->Wait(0.5);
+    const int cap = Buildings().MaxResource(Resource::Type::FOOD);
+    const std::string before = fullIn();
+    ASSERT_TRUE(game->Shows(before));
+
+    if (!paid) game->Wait(31);
+    TapBuilding(Type::WAREHOUSE);
+    if (paid) Tap("ClickCoinComplete");
+    ASSERT_EQ(Saved(Type::WAREHOUSE).state, State::COMPLETE);
+    ASSERT_GT(Buildings().MaxResource(Resource::Type::FOOD), cap);
+    EXPECT_NE(fullIn(), before);
+    EXPECT_TRUE(game->Shows(fullIn())) << "still counting down to the old cap";
+  }
+}
+
 TEST_F(BuildingMarkerTest, AFactoryOrderIsCollectedByATapOnceDue) {
   Record().hasResources = {{Resource::Type::FOOD, 900}, {Resource::Type::WOOD, 900}, {Resource::Type::IRON, 900}};
   const ObstacleModelData& model = *Rules().gameData->obstacleDatas.front();
