@@ -80,7 +80,6 @@ class GameUIManager : public Component {
     return indicator;
   }
   void PutIndicator(Indicator* indicator);
-  const List<Ref<Indicator>>& CurrentIndicators() const { return currentIndicators; }
   // Pools every marker without its `Close`.
   void ResetCurrentIndicators();
   void UpdateIndicatorTexts();
