@@ -266,10 +266,17 @@ TEST_F(UiTest, AControlIsCoveredByWhatIsDrawnAboveItReachesOverItsEdgeAndIsNoPar
 /lid: {position: [-200, -400], size: [120, 120], Image: {solid: true, raycastTarget: true}}
 /card_5: {position: [200, -400], size: [100, 100], Button: {}, Image: {solid: true}}
 /plug: {position: [200, -400], size: [96, 96], Image: {solid: true, raycastTarget: true}}
+/card_6: {position: [-220, 100], size: [200, 100], Button: {}, Image: {solid: true}}
+/notice:
+  position: [-220, 100]
+  size: [240, 40]
+  CanvasGroup: {blocksRaycasts: false}
+  /plate: {anchor: fill, Image: {solid: true}}
 )");
   // The strip reaches over a card's edge, the sticker lies on a card without belonging to it, and the lid and the plug
   // leave no part of theirs to tap. The badge is the card's own, the icon is drawn on the same row as its button, the
-  // ghost shows nothing, the shelf meets the card along a hairline, and the backdrop lies under everything.
+  // ghost shows nothing, the shelf meets the card along a hairline, the notice lets every press through to the card for
+  // the moment that it shows, and the backdrop lies under everything.
   EXPECT_THAT(Ui::Get().CoveredControls(),
               testing::UnorderedElementsAre("object/card_2 < object/strip", "object/card_3 < object/sticker",
                                             "object/card_5 < object/plug", "object/card_4 < object/lid"));

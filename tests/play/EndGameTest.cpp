@@ -18,7 +18,7 @@ class EndGameTest : public BuildingScreenTest {
   std::vector<std::string> Unreachable() const {
     std::vector<std::string> found;
     for (const std::string& text : game->Texts()) {
-      for (const char* key : {"not_enough_hq_level", "need_building_level", "warehouse_upgrade"}) {
+      for (const char* key : {"not_enough_hq_level", "need_building_level"}) {
         if (std::regex_search(text, Asking(key))) found.push_back(text);
       }
     }

@@ -114,6 +114,7 @@ struct Painted {
   Rect area;
   Rect hiding;  // where it shows something, or stops presses
   bool stops = false;
+  bool passing = false;  // a group lets every press through it: a notice that stands over play for a moment
 };
 
 std::vector<Painted> PaintedWidgets() {
@@ -132,7 +133,7 @@ std::vector<Painted> PaintedWidgets() {
         const Rect part = Intersection(BoundsOf(toScreen, stops ? object.LocalRect() : graphic->Shown()), around.clip);
         if (!IsEmpty(part)) hiding = IsEmpty(hiding) ? part : Around(hiding, part);
       }
-      painted.push_back({&object, area, hiding, stopsAny});
+      painted.push_back({&object, area, hiding, stopsAny, !around.blocksRaycasts});
     };
     for (const Canvas* canvas : CanvasesOf(*camera)) WalkCanvas(*canvas, *camera, collect);
   }
@@ -306,7 +307,7 @@ std::vector<std::string> Ui::CoveredControls() const {
       continue;
     }
     const auto above = std::find_if(std::next(own), painted.end(), [&](const Painted& candidate) {
-      if (!foreign(candidate) || !Shares(candidate.hiding, area)) return false;
+      if (candidate.passing || !foreign(candidate) || !Shares(candidate.hiding, area)) return false;
       return ReachesOver(candidate.hiding, area) || !Decorates(candidate, *receiver, painted);
     });
     if (above != painted.end()) covered.push_back(receiver->Path() + " < " + above->object->Path());

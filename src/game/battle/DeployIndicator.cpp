@@ -112,7 +112,7 @@ void DeployIndicator::SelectObstacleModel(const std::shared_ptr<ObstacleModelDat
   Close();
   GameManager& game = GameManager::Instance();
   if (game.GetCurrentObstacleDatas().Count() >= BuildingManager::Instance().MaxMechanic()) {
-    PopupManager::Instance().MessageDialogue(BuildingManager::Instance().WarehouseFullText());
+    PopupManager::Instance().MessageDialogue(TextManager::Get("not_enough_warehouse"));
     return;
   }
 

@@ -38,9 +38,9 @@ COMPONENT(GameUIManager, Component) {
   HANDLERS(ClickBattle, ClickDeploy, ClickTown, ClickExplore, ClickOption, ClickShopButton, ClickQuest, ClickDailyCheck,
            ClickLeaderboards, ClickAchievements, ClickShare);
 
-  SETTINGS(resultObj, rewardItemList, resultNothingObj, failAni, clearAni, repairObj, repairDisableObj,
-           repairTicketText, battleResultButtonObj, exploreResultObj, exploreRewardItemList, exploreResultNothingObj,
-           exploreLeftOutText, exploreFailAni, exploreClearAni, exploreResultStarObjs);
+  SETTINGS(resultObj, rewardItemList, failAni, clearAni, repairObj, repairDisableObj, repairTicketText,
+           battleResultButtonObj, exploreResultObj, exploreRewardItemList, exploreLeftOutText, exploreFailAni,
+           exploreClearAni, exploreResultStarObjs);
   HANDLERS(ClickRepair);
 }
 

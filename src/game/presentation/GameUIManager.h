@@ -80,7 +80,6 @@ class GameUIManager : public Component {
     return indicator;
   }
   void PutIndicator(Indicator* indicator);
-  const List<Ref<Indicator>>& CurrentIndicators() const { return currentIndicators; }
   // Pools every marker without its `Close`.
   void ResetCurrentIndicators();
   void UpdateIndicatorTexts();
@@ -203,7 +202,6 @@ class GameUIManager : public Component {
 
   Ref<SceneObject> resultObj;
   Ref<RewardItemList> rewardItemList;
-  Ref<SceneObject> resultNothingObj;  // in place of the list, while it is empty
   Ref<UI2DSpriteAnimation> failAni;
   Ref<UI2DSpriteAnimation> clearAni;
   Ref<SceneObject> repairObj;
@@ -212,7 +210,6 @@ class GameUIManager : public Component {
   Ref<SceneObject> battleResultButtonObj;
   Ref<SceneObject> exploreResultObj;
   Ref<RewardItemList> exploreRewardItemList;
-  Ref<SceneObject> exploreResultNothingObj;
   Ref<Text> exploreLeftOutText;  // what the warehouse had no room for
   Ref<UI2DSpriteAnimation> exploreFailAni;
   Ref<UI2DSpriteAnimation> exploreClearAni;
@@ -257,8 +254,8 @@ class GameUIManager : public Component {
   void StartWave();
   void LeaveTrip();
   void ClearBattlefield();
-  void ShowCollected(RewardItemList& list, SceneObject& nothing);
-  void ShowTotals(RewardItemList& list, SceneObject& nothing) const;
+  void ShowCollected(RewardItemList& list);
+  void ShowTotals(RewardItemList& list) const;
 
   RoutineHandle boostCountdown;
   RoutineHandle intro;

@@ -50,7 +50,7 @@ void GameUIManager::ShowResult(bool clear) {
   UpdateRepairOffer();
 
   ShowStageSelectList();
-  ShowCollected(*rewardItemList, *resultNothingObj);
+  ShowCollected(*rewardItemList);
   battleGaugeObj->SetActive(false);
   optionButtonObj->SetActive(true);
 }
@@ -68,19 +68,16 @@ void GameUIManager::ShowExploreResult(bool clear) {
   }
   exploreCheckPointObj->SetActive(false);
   exploreLeftOutText->SetActive(false);
-  ShowCollected(*exploreRewardItemList, *exploreResultNothingObj);
+  ShowCollected(*exploreRewardItemList);
 }
 
-void GameUIManager::ShowCollected(RewardItemList& list, SceneObject& nothing) {
+void GameUIManager::ShowCollected(RewardItemList& list) {
   GetRewardItems(RewardType::COIN, 0, 0, battleGetCoinAmount);
-  ShowTotals(list, nothing);
+  ShowTotals(list);
 }
 
-void GameUIManager::ShowTotals(RewardItemList& list, SceneObject& nothing) const {
-  const List<RewardItemData> totals = RewardTotals(battleRewardItems);
-  list.UpdateList(totals);
-  nothing.SetActive(totals.empty());
-}
+// The coins' row stays, at 0 too.
+void GameUIManager::ShowTotals(RewardItemList& list) const { list.UpdateList(RewardKinds(battleRewardItems)); }
 
 void GameUIManager::ShowLeftOut(const List<RewardItemData>& leftOut) {
   exploreLeftOutText->text = LeftOutText(leftOut);
@@ -92,7 +89,7 @@ void GameUIManager::ChargeCoin() {
   // The last zombies' coins are still hopping when a wave's result comes up.
   if (!resultObj->ActiveSelf() || battleRewardItems.empty()) return;
   battleRewardItems.back().amount = battleGetCoinAmount;
-  ShowTotals(*rewardItemList, *resultNothingObj);
+  ShowTotals(*rewardItemList);
 }
 
 void GameUIManager::GetRewardItems(RewardType type, int id, int level, int amount) {

@@ -36,12 +36,6 @@ List<RewardItemData> RewardKinds(const List<RewardItemData>& rewards) {
   return totals;
 }
 
-List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards) {
-  List<RewardItemData> totals = RewardKinds(rewards);
-  totals.RemoveIf([](const RewardItemData& total) { return total.amount <= 0; });
-  return totals;
-}
-
 std::string LeftOutText(const List<RewardItemData>& leftOut) {
   std::string kinds;
   for (const RewardItemData& reward : leftOut) {

@@ -44,8 +44,6 @@ class RewardItemList : public CustomList<RewardItemData> {};
 
 // One line for each kind of reward, holding the sum of its amounts, in the order first earned.
 List<RewardItemData> RewardKinds(const List<RewardItemData>& rewards);
-// The cards to show: the kinds, less those that came to nothing.
-List<RewardItemData> RewardTotals(const List<RewardItemData>& rewards);
 // What to tell of resources that the warehouse had no room for; empty when there were none.
 std::string LeftOutText(const List<RewardItemData>& leftOut);
 

@@ -1,16 +1,11 @@
 #include "game/progression/QuestManager.h"
 
 #include "engine/content/Describe.h"
-#include "engine/graphics/Geometry.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Widget.h"
-#include "game/battle/DeployManager.h"
 #include "game/foundation/Names.h"
 #include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/MessageTooltip.h"
-#include "game/presentation/ObjectTweener.h"
 #include "game/presentation/PopupDialogue.h"
 #include "game/presentation/PopupManager.h"
 #include "game/progression/TutorialManager.h"
@@ -105,43 +100,6 @@ Building::Type BuildingOf(const Quest::ModelData& quest) {
   }
 }
 
-// Where the painted parts of a marker lie on the canvas.
-Rect PaintedArea(const SceneObject& object) {
-  Rect area = object.GetComponent<Graphic>() ? BoundsOf(object.ToWorld(), object.LocalRect()) : Rect{};
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    const SceneObject& child = object.Child(i);
-    if (!child.ActiveSelf()) continue;
-    const Rect inner = PaintedArea(child);
-    if (IsEmpty(inner)) continue;
-    if (IsEmpty(area)) {
-      area = inner;
-      continue;
-    }
-    area = Rect::Between({std::min(area.x, inner.x), std::min(area.y, inner.y)},
-                         {std::max(area.Max().x, inner.Max().x), std::max(area.Max().y, inner.Max().y)});
-  }
-  return area;
-}
-
-// Whether a marker that can be tapped, a building's bubble or menu, lies where the announcement shows, or would show
-// at its full size.
-bool CoversAMarker(const MessageTooltip& alert) {
-  const SceneObject& plate = alert.tweener->Object();
-  const Rect shown = Rect::Around(alert.Object().ToWorld()(plate.LocalPosition()), plate.Size());
-  return std::ranges::any_of(Hud().CurrentIndicators(), [&](const Ref<Indicator>& marker) {
-    if (!marker || !marker->Object().IsActive() || !marker->Object().GetComponentInChildren<Button>()) return false;
-    return PaintedArea(marker->Object()).Overlaps(shown);
-  });
-}
-
-// Whether an announcement would lie over what the player is looking at: a screen, whose title or controls stand where
-// it does, the defence line being filled, whose top row of markers does, or a building's bubble that could be tapped.
-bool IsAnnouncementInTheWay(const MessageTooltip& alert) {
-  if (PopupManager::Instance().HasStayingPopup()) return true;
-  if (DeployManager::HasInstance() && DeployManager::Instance().IsShown()) return true;
-  return CoversAMarker(alert);
-}
-
 }  // namespace
 
 COMPONENT(QuestManager, Component) { SETTINGS(iconSprites, alert, indicatorDuration); }
@@ -212,18 +170,10 @@ void QuestManager::Alert() {
   if (TutorialManager::Instance().isTutorial) return;
   if (alertQuests.empty()) return alert->SetActive(false);
 
-  if (IsAnnouncementInTheWay(*alert)) {
-    if (!waitingForTown.IsRunning()) waitingForTown = Start(AlertOnceScreensClose());
-    return;
-  }
-
   const auto quest = alertQuests.front();
   alertQuests.RemoveAt(0);
   quest->currentData->alerted = true;
-  const std::string message = TextManager::Format("quest_complete_alert", GetQuestTitle(*quest));
-  alert->SetData(message, Bind(this, &QuestManager::Alert));
-  keepingClear.Stop();
-  keepingClear = Start(KeepClearOfScreens(message));
+  alert->SetData(TextManager::Format("quest_complete_alert", GetQuestTitle(*quest)), Bind(this, &QuestManager::Alert));
 }
 
 // ---- What the popup shows
@@ -309,23 +259,6 @@ void QuestManager::PointAt(SceneObject& building) {
   arrow->Object().SetSiblingIndex(PopupManager::Instance().uiTransform->SiblingIndex());
   arrow->SetActive(true);
   Start(CloseIndicator(arrow, &building));
-}
-
-Routine QuestManager::KeepClearOfScreens(std::string message) {
-  while (alert->Object().ActiveSelf()) {
-    if (IsAnnouncementInTheWay(*alert)) {
-      // Leaving stops its sequence, so it neither ends nor hands over to the next quest meanwhile.
-      alert->SetActive(false);
-      while (IsAnnouncementInTheWay(*alert)) co_await EndOfFrame();
-      alert->SetData(message, Bind(this, &QuestManager::Alert));
-    }
-    co_await EndOfFrame();
-  }
-}
-
-Routine QuestManager::AlertOnceScreensClose() {
-  while (IsAnnouncementInTheWay(*alert)) co_await EndOfFrame();
-  Alert();
 }
 
 Routine QuestManager::CloseIndicator(Ref<Indicator> indicator, Ref<SceneObject> cameraTarget) {

@@ -34,11 +34,8 @@ class QuestManager : public Singleton<QuestManager> {
   void CheckDailyQuest(Quest::Type type, int targetId, int step);
   // Recomputes the main quests from the record.
   void UpdateQuest();
-  // Announces the next complete quest, unless the tutorial runs. While a screen is open, the defence line is being
-  // filled or a building's bubble or menu stands where it shows, it waits for them to go: over a screen it would hide
-  // the screen's title or a control, under its dim it could not be read, and on the line or in the town it would hide
-  // a bubble that the player may tap. One that comes up while it shows takes it away at once, and it shows again, from
-  // the start, once they have gone.
+  // Announces the next complete quest at once, in place of whatever the tooltip shows, unless the tutorial runs.
+  // The tooltip calls it again when it has finished, so that the quests are announced one after another.
   void Alert();
 
   Quests GetQuestList() const;
@@ -58,12 +55,8 @@ class QuestManager : public Singleton<QuestManager> {
   bool GoTo(const Quest::ModelData& quest);
   void PointAt(SceneObject& building);
   Routine CloseIndicator(Ref<Indicator> indicator, Ref<SceneObject> cameraTarget);
-  Routine AlertOnceScreensClose();
-  Routine KeepClearOfScreens(std::string message);
 
   Quests alertQuests;
-  RoutineHandle waitingForTown;
-  RoutineHandle keepingClear;
 };
 
 }  // namespace vosk

@@ -96,7 +96,6 @@ void GameManager::SetCurrentStage(const StageSelectData& data) {
   if (!UseResource(Resource::Type::FOOD, data.food)) return;
   playerData->currentWaves = stage;
   FBANManager::Instance().StageSelect(stage);
-  SaveGame();
 }
 
 // ---- The defence line

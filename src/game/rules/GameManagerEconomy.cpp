@@ -91,7 +91,7 @@ void CommitOrder(GameManager& game, const Building::Data& data) {
 
 bool RefuseWhenFull(const GameManager& game, const Building::Data& data) {
   if (!game.IsFullResource(data.modelData->productType)) return false;
-  PopupManager::Instance().MessageDialogue(BuildingManager::Instance().WarehouseFullText());
+  PopupManager::Instance().MessageDialogue(TextManager::Get("not_enough_warehouse"));
   return true;
 }
 

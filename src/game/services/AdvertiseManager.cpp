@@ -75,9 +75,7 @@ void AdvertiseManager::HandleShowResult(VideoAds::Result result) {
     if (result == VideoAds::Result::Skipped) Log::Warning("Video was skipped - Do NOT reward the player");
     if (result == VideoAds::Result::Failed) Log::Error("Video failed to show");
   }
-  // A video that never played was not the player's doing.
-  const char* const word = result == VideoAds::Result::Failed ? "no_advertise" : "fail_advertise";
-  PopupManager::Instance().MessageDialogue(TextManager::Get(word));
+  PopupManager::Instance().MessageDialogue(TextManager::Get("fail_advertise"));
 }
 
 // ---- The rewarded-ads client

@@ -20,7 +20,7 @@ COMPONENT(BuildingIndicator, Indicator) {
   SETTINGS(remainText, stateImage, completeObj, button, buildingSprite, upgradingSprite, producingSprite,
            healingSprite);
 }
-COMPONENT(BuildingNameIndicator, Indicator) { SETTINGS(nameText, idleObj); }
+COMPONENT(BuildingNameIndicator, Indicator) { SETTINGS(nameText); }
 
 void BuildingIndicator::SetRemain(std::shared_ptr<Building::Data> data, int remain) {
   buildingData = std::move(data);
@@ -85,9 +85,8 @@ void BuildingIndicator::SetClickEvent(Action action) {
   button->onClick.Add(this, std::move(action));
 }
 
-void BuildingNameIndicator::SetData(const std::string& name, int level, bool idle) {
+void BuildingNameIndicator::SetData(const std::string& name, int level) {
   nameText->text = Util::Format("{0} Lv.{1}", name, level);
-  if (idleObj) idleObj->SetActive(idle);
 }
 
 }  // namespace vosk

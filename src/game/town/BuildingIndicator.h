@@ -45,9 +45,8 @@ class BuildingIndicator : public Indicator {
 class BuildingNameIndicator : public Indicator {
  public:
   Ref<Text> nameText;
-  Ref<SceneObject> idleObj;  // says that a building that could produce stands idle
 
-  void SetData(const std::string& name, int level, bool idle = false);
+  void SetData(const std::string& name, int level);
 };
 
 }  // namespace vosk

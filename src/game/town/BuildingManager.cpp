@@ -81,13 +81,6 @@ std::string BuildingManager::GetName(Type type) const {
   return TextManager::Get(Util::Format("building_{0}_name", type));
 }
 
-std::string BuildingManager::WarehouseFullText() const {
-  const std::string full = TextManager::Get("not_enough_warehouse");
-  const std::shared_ptr<Building::Data> warehouse = GetData(Type::WAREHOUSE);
-  if (!warehouse || !warehouse->nextLevelData) return full;
-  return full + "\n" + TextManager::Get("warehouse_upgrade");
-}
-
 std::string BuildingManager::GetDesc(Type type) const {
   return TextManager::Get(Util::Format("building_{0}_desc", type));
 }

@@ -44,8 +44,6 @@ class BuildingManager : public Singleton<BuildingManager> {
   std::string GetName(Building::Type type) const;
   std::string GetDesc(Building::Type type) const;
   std::string GetIndicatorName(Building::Type type) const;
-  // The refusal of a full store, which names the way to more room while the warehouse has a level left.
-  std::string WarehouseFullText() const;
   // The finished picture when `building` is true.
   const Sprite* GetBuildingSprite(Building::Type type, bool building) const;
   const Sprite* GetBuildingPopupSprite(Building::Type type) const { return buildingPopupSprite.ValueOr(type); }

@@ -205,10 +205,8 @@ void BuildingObject::ShowNameIndicator() {
     nameIndicator->SetOffset(nameIndicatorPos);
     nameIndicator->SetTarget(&Object(), Camera::Main());
   }
-  nameIndicator->SetData(BuildingManager::Instance().GetName(type), data->currentData->level, IsIdle());
+  nameIndicator->SetData(BuildingManager::Instance().GetName(type), data->currentData->level);
 }
-
-bool BuildingObject::IsIdle() const { return data->ProducesResources() && data->currentData->state == State::COMPLETE; }
 
 void BuildingObject::CloseIndicator() {
   if (const auto marker = std::exchange(indicator, {}); Owns(marker)) marker->Close();

@@ -48,7 +48,6 @@ class BuildingObject : public Component {
 
  private:
   void ShowIdle();
-  bool IsIdle() const;
   void ShowBusy(int remain, const List<Vec2>& spots, int depth);
   Vec2 Spot(const List<Vec2>& spots, int index) const;
   void PlaceWorkers(const List<Vec2>& spots, int depth);

@@ -186,7 +186,7 @@ TEST_F(DeployTest, WhatStandsOnALineThatLocksAgainIsNotOfferedForASecondCell) {
 }
 
 // What a kill would find after each of them.
-TEST_F(DeployTest, EachChangeOfTheLineOrTheDayIsSavedAsItIsMade) {
+TEST_F(DeployTest, EachChangeOfTheLineIsSavedAsItIsMadeAndTheDayWithTheNext) {
   const int survivor = Rules().GetBattleDeploy("2_0")->deployId;
   const int wood = Held(WOOD);
   const std::pair<std::function<void()>, std::function<bool(const PlayerData&)>> steps[] = {
@@ -211,13 +211,20 @@ TEST_F(DeployTest, EachChangeOfTheLineOrTheDayIsSavedAsItIsMade) {
          return cell && cell->type == DeployType::MECHANIC && saved.obstacleDatas.Count() == 1 &&
                 saved.obstacleDatas.front()->deploy == "0_2" && saved.hasResources.at(WOOD) < wood;
        }},
-      {[&] { Tap("stage_0"); }, [](const PlayerData& saved) { return saved.currentWaves == saved.clearWaves - 3; }},
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(fmt::format("step {}", i));
     steps[i].first();
     EXPECT_TRUE(steps[i].second(*Saved()));
   }
+
+  // The day's food is a spend, which waits for the next save, and so does the day: a kill finds both as they were.
+  const int wave = Saved()->currentWaves;
+  Tap("stage_0");
+  EXPECT_EQ(Record().currentWaves, Record().clearWaves - 3);
+  EXPECT_EQ(Saved()->currentWaves, wave);
+  Tap("0_2");
+  EXPECT_EQ(Saved()->currentWaves, Record().clearWaves - 3) << "with the next change of the line";
 }
 
 TEST_F(DeployTest, BuildingOnTheLinePaysInFullOrNotAtAll) {

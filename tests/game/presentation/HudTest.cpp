@@ -203,18 +203,13 @@ TEST_F(HudTest, AWavesResultCountsTheCoinsThatArriveBehindIt) {
   EXPECT_EQ(Hud().rewardItemList->Object().GetComponentInChildren<RewardItem>()->amountText->text, "37");
 }
 
-TEST_F(HudTest, AResultWithNothingCollectedSaysSoUntilACoinArrives) {
+TEST_F(HudTest, AResultWithNothingCollectedShowsItsCoinsAtNought) {
   EnterTown();
-  const std::string nothing = TextManager::Get("result_nothing");
   Hud().ShowResult(false);
-  EXPECT_TRUE(game->Shows(nothing));
+  ASSERT_EQ(Hud().rewardItemList->CurrentCount(), 1);
+  EXPECT_EQ(Hud().rewardItemList->Object().GetComponentInChildren<RewardItem>()->amountText->text, "0");
   Hud().ChargeCoin(&Hud().Object());
-  EXPECT_FALSE(game->Shows(nothing));
-  Hud().resultObj->SetActive(false);
-
-  Hud().ExploreStart();
-  Hud().ShowExploreResult(false);
-  EXPECT_TRUE(game->Shows(nothing));
+  EXPECT_EQ(Hud().rewardItemList->Object().GetComponentInChildren<RewardItem>()->amountText->text, "1");
 }
 
 TEST_F(HudTest, AFailedTripShowsNoStarsAndOnlyItsCoins) {
@@ -249,7 +244,7 @@ TEST_F(HudTest, TheTripClockSaysForHowManyStarsItRunsAndWhenOneIsLost) {
   EXPECT_TRUE(says(TextManager::Get("trip_clock_over")));
 }
 
-TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotalAndNoneOfNothing) {
+TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotal) {
   EnterTown();
   const auto cards = [] {
     Names shown;
@@ -269,12 +264,12 @@ TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotalAndNoneOfNothing) 
   Hud().ExploreStart();
   Hud().GetRewardItems(RewardType::COIN, 0, 0, 60);
   Hud().ShowExploreResult(false);
-  EXPECT_EQ(cards(), Names{});
+  EXPECT_EQ(cards(), Names{"0"}) << "a failure shows its coins alone";
   EXPECT_EQ(Hud().GetBattleRewardItemCount(), 1) << "a failure reports its coin line, empty or not";
   Hud().exploreResultObj->SetActive(false);
   Hud().ExploreStart();
   Hud().ShowExploreResult(true);
-  EXPECT_EQ(cards(), Names{});
+  EXPECT_EQ(cards(), Names{"0"});
 }
 
 TEST_F(HudTest, OnlyTheStarsThatWereWonSpringUpAndChime) {

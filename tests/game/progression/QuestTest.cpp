@@ -1,13 +1,12 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/graphics/Camera.h"
 #include "game/presentation/GameUIManager.h"
-#include "game/presentation/MessageTooltip.h"
 #include "game/presentation/PopupManager.h"
 #include "game/progression/PopupQuest.h"
 #include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
-#include "game/town/BuildingIndicator.h"
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingUpgradeIndicator.h"
 #include "support/RecordTest.h"
@@ -91,87 +90,55 @@ TEST_F(QuestTest, AChainCountsAsAWholeButOffersAndAnnouncesOneQuestAtATime) {
   const Working third = Offered(BUILDING, 1);
   EXPECT_EQ(third->modelData->totalStep, 3);
   EXPECT_TRUE(third->IsClaimable());
-  for (int back = 0; back < 3 && !game->State()["popups"].empty(); ++back) {
-    game->Back();
-    game->Wait(0.5);
-  }
-  EXPECT_TRUE(third->currentData->alerted) << "once the quests are closed";
+  game->Wait(0.5);
+  EXPECT_TRUE(Announces(third)) << "at once, over the screens";
 
   for (const Working& quest : Quests().questDatas.at(BUILDING).at(1)) quest->currentData->rewarded = true;
   EXPECT_EQ(Offered(BUILDING, 1), nullptr);
 }
 
-TEST_F(QuestTest, AnAnnouncementWaitsForTheOpenScreenToClose) {
-  EnterTownWith(TownAt(1));
-  Tap("ClickShopButton");
-  Quests().CheckQuest(BUILDING, 1, 3);
-  game->Wait(0.5);
-  const Working quest = Offered(BUILDING, 1);
-  EXPECT_FALSE(Announces(quest)) << "neither under the shop's dim nor over its title";
-  EXPECT_FALSE(quest->currentData->alerted);
-  game->Back();
-  game->Wait(0.5);
-  EXPECT_TRUE(Announces(quest));
-  EXPECT_TRUE(quest->currentData->alerted);
-  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
-}
+// A grown town whose mine and sawmill work, as most towns are: their bubbles stand where announcements show.
+TEST_F(QuestTest, AnAnnouncementShowsAtOnceInTheTownAsItIsOverAScreen) {
+  for (const auto& [width, height] : {std::pair(640, 1136), std::pair(1280, 720), std::pair(480, 800)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", width, height));
+    options.width = width;
+    options.height = height;
+    EnterTown({"TESTMODE=true"});
+    for (const auto type : {Building::Type::MINE, Building::Type::SAWMILL}) {
+      Record().hasResources[BuildingManager::Instance().GetData(type)->modelData->productType] = 0;
+      Rules().Produce(*BuildingManager::Instance().GetData(type));
+    }
+    for (const Working& quest : Quests().GetQuestList()) quest->currentData->alerted = true;
+    for (const Working& quest : Quests().GetDailyQuestList()) quest->currentData->alerted = true;
+    game->Wait(4);
+    const std::string fullIn =
+        TextManager::Get("marker_full_in").substr(0, TextManager::Get("marker_full_in").find('{'));
+    ASSERT_EQ(std::ranges::count_if(game->Texts(), [&](const std::string& text) { return text.starts_with(fullIn); }),
+              2);
 
-TEST_F(QuestTest, AnAnnouncementStepsAsideForAScreenThatOpensAndComesBackAfter) {
-  options.width = 1280;
-  options.height = 720;
-  EnterTownWith(TownAt(1));
-  Quests().CheckQuest(BUILDING, 1, 3);
-  game->Wait(1);
-  const Working quest = Offered(BUILDING, 1);
-  ASSERT_TRUE(Announces(quest));
-  Tap("ClickShopButton");
-  EXPECT_FALSE(Announces(quest)) << "over the shop's header";
-  game->Wait(3);
-  game->Back();
-  game->Wait(0.5);
-  EXPECT_TRUE(Announces(quest)) << "the whole time that it was away";
-  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
-  game->Wait(3);
-  EXPECT_FALSE(Announces(quest)) << "once only";
-}
+    const auto announce = [](const Working& quest) {
+      quest->currentData->complete = true;
+      quest->currentData->rewarded = false;
+      quest->currentData->alerted = false;
+      Quests().UpdateQuest();
+    };
+    const Working inTown = Offered(KILL_ENEMY);
+    announce(inTown);
+    game->Wait(0.5);
+    EXPECT_TRUE(Announces(inTown));
+    EXPECT_TRUE(inTown->currentData->alerted);
+    EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array()) << "it takes no taps";
 
-TEST_F(QuestTest, AnAnnouncementLeavesTheLineToItsBubbles) {
-  EnterTownWith(TownAt(1));
-  Quests().CheckQuest(BUILDING, 1, 3);
-  game->Wait(0.3);
-  const Working quest = Offered(BUILDING, 1);
-  ASSERT_TRUE(Announces(quest));
-  Tap("ClickBattle");
-  game->Wait(0.7);
-  EXPECT_FALSE(Announces(quest));
-  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array()) << "the bubble over the locked line";
-  Tap("ClickTown");
-  game->Wait(2);
-  EXPECT_TRUE(Announces(quest));
-}
-
-// The bubble of a finished build, brought to where announcements show at the top of the town.
-TEST_F(QuestTest, AnAnnouncementWaitsForABuildingsBubbleToLeaveItsPlace) {
-  EnterTownWith(TownAt(1));
-  auto& hq = *Record().buildingDatas.at(static_cast<int>(Building::Type::HQ));
-  hq.state = Building::State::BUILDING;
-  hq.finishTime = Util::CurrentTime() - 1;
-  BuildingManager::Instance().SetData(*Rules().gameData, Record());
-  game->Wait(0.3);
-  const Ref<BuildingIndicator> bubble = FindComponent<BuildingIndicator>();
-  ASSERT_TRUE(bubble && bubble->IsActiveAndEnabled());
-  const Vec2 home = bubble->offset;
-  bubble->SetOffset(home + Quests().alert->Object().Position() - bubble->Object().Position());
-  game->Wait(0.1);
-
-  Quests().CheckQuest(BUILDING, 1, 3);
-  game->Wait(0.3);
-  const Working quest = Offered(BUILDING, 1);
-  EXPECT_FALSE(Announces(quest));
-  EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
-  bubble->SetOffset(home);
-  game->Wait(0.3);
-  EXPECT_TRUE(Announces(quest));
+    Tap("ClickShopButton");
+    const Working overShop = Offered(BATTLE_CLEAR);
+    announce(overShop);
+    game->Wait(0.5);
+    EXPECT_TRUE(Announces(overShop)) << "in place of the one before";
+    EXPECT_FALSE(Announces(inTown));
+    EXPECT_EQ(game->State()["covered"], nlohmann::ordered_json::array());
+    game->Wait(3);
+    EXPECT_FALSE(Announces(overShop)) << "once only";
+  }
 }
 
 TEST_F(QuestTest, AQuestThatWaitsIsMarkedNewUntilTheScreenHasShownIt) {

@@ -137,7 +137,8 @@ TEST_F(ProductScreenTest, SurvivorsGoToWorkAndComeOffItByTaps) {
 
   Record().hasResources[Stock::FOOD] = Buildings().MaxResource(Stock::FOOD);
   TapCard("free", 0);
-  EXPECT_TRUE(Hears(TextManager::Get("not_enough_warehouse") + "\n" + TextManager::Get("warehouse_upgrade")));
+  game->Wait(3);
+  EXPECT_EQ(std::ranges::count(game->Texts(), TextManager::Get("not_enough_warehouse")), 1) << "whole, and alone";
   EXPECT_EQ(Saved(Type::FARM).state, State::COMPLETE);
 }
 

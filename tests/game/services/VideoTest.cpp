@@ -98,7 +98,7 @@ TEST_F(VideoTest, WithoutAVideoThePlayerIsToldAndAFailedOneAnswersNo) {
   videos->ready = true;
   Request();
   videos->finish(VideoAds::Result::Failed);
-  EXPECT_TRUE(Says("no_advertise")) << "a video that could not play is not one left unwatched";
+  EXPECT_TRUE(Says("fail_advertise")) << "as for one that was skipped";
   EXPECT_EQ(answers, std::vector{false});
 }
 

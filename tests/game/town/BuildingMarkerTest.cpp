@@ -1,8 +1,10 @@
 #include <regex>
 
 #include "engine/graphics/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/presentation/GameUIManager.h"
 #include "game/presentation/PopupManager.h"
+#include "game/town/BuildingIndicator.h"
 #include "game/town/BuildingUpgradeIndicator.h"
 #include "game/town/CoinCompleteIndicator.h"
 #include "game/town/TownTest.h"
@@ -272,30 +274,24 @@ TEST_F(BuildingMarkerTest, TheBoosterThatFinishesABuildIsTheOnlyThingItsTapReach
   EXPECT_EQ(Popups(), Names{});
 }
 
-// A finished upgrade sends the workers of a farm, a mine or a sawmill back to rest, and the building says so.
-TEST_F(BuildingMarkerTest, AProducerThatNobodyWorksAtSaysSo) {
-  const auto idle = [&] {
-    const std::vector<std::string> texts = game->State()["texts"];
-    return std::ranges::count(texts, TextManager::Get("building_idle"));
+// A finished upgrade sends the workers of a farm, a mine or a sawmill back to rest; the name says no more of it.
+TEST_F(BuildingMarkerTest, ANameMarkerReadsTheNameAndTheLevelAlone) {
+  const auto words = [&](Type type) {
+    Names shown;
+    for (const auto& marker : FindComponents<BuildingNameIndicator>()) {
+      if (marker->Target() != &Data(type).obj->Object()) continue;
+      for (const auto& text : marker->Object().GetComponentsInChildren<Text>()) shown.push_back(text->text);
+    }
+    return shown;
   };
-  ASSERT_EQ(idle(), 3);
   for (const Type type : {Type::HQ, Type::MINE}) {
     SCOPED_TRACE(Buildings().GetName(type));
-    const bool producer = type == Type::MINE;
     Raise(type, 2, 0);
-    game->Wait(0.5);
-    EXPECT_EQ(idle(), producer ? 2 : 3);
     TapBuilding(type);
     ASSERT_EQ(Saved(type).state, State::COMPLETE);
-    EXPECT_EQ(idle(), 3);
+    EXPECT_EQ(Saved(type).workerCount, 0);
+    EXPECT_EQ(words(type), Names{Buildings().GetName(type) + " Lv.2"});
   }
-
-  Rules().Produce(Data(Type::MINE));
-  game->Wait(0.5);
-  EXPECT_EQ(idle(), 2);
-  Rules().RemoveProduce(Data(Type::MINE));
-  game->Wait(0.5);
-  EXPECT_EQ(idle(), 3);
 }
 
 TEST_F(BuildingMarkerTest, AFarmsFullTimeGrowsWithTheWarehouseAtOnce) {
