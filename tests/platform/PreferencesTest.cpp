@@ -438,6 +438,16 @@ TEST_F(PreferencesTest, AKillWhileARefusingTableIsCarriedOverLosesNothing) {
   }
   EXPECT_TRUE(lost.empty()) << fmt::format("of {} kill points, these lost the town: {}", points, fmt::join(lost, " "));
   EXPECT_GT(points, 10);
+
+  // Killed between keeping the file aside and putting the new one in its place, which writes nothing: the file then has
+  // a second name, which the next start keeps, and names.
+  open.reset();
+  for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+  MakeRefusingTable(file, save);
+  ASSERT_EQ(link(file.c_str(), (file + ".damaged").c_str()), 0);
+  EXPECT_EQ(Reopen().GetString("PLAYERDATA"), save);
+  EXPECT_EQ(open->KeptAside(), file + ".damaged");
+  EXPECT_FALSE(fs::exists(file + ".damaged2"));
   reports.clear();
 }
 
