@@ -9,8 +9,22 @@ namespace vosk {
 class Preferences {
  public:
   // Why values could not be stored. They are still read as set, and tried again.
-  // TOO_LARGE is the game's own: a record that it would refuse to read is never written.
-  enum class Failure { NONE, FULL, READ_ONLY, DISK_ERROR, REFUSED, TOO_LARGE };
+  // TOO_LARGE is the game's own: a record that it would refuse to read is never written. IN_USE: another copy of the
+  // game holds the file. SAVED_ELSEWHERE: another copy saved in it since this one read it without holding it, and
+  // nothing is written over that again in this run. The TEMPORARY ones tell why a file was not read: the private copy
+  // that a read-only folder is read through could not be made in the temporary folder.
+  enum class Failure {
+    NONE,
+    FULL,
+    READ_ONLY,
+    DISK_ERROR,
+    REFUSED,
+    TOO_LARGE,
+    IN_USE,
+    SAVED_ELSEWHERE,
+    TEMPORARY_FULL,
+    TEMPORARY_FOLDER
+  };
 
   virtual ~Preferences() = default;
   // Those of the current `Platform`.

@@ -358,6 +358,192 @@ TEST_F(PreferencesTest, AnOriginalWaitsForItsCopy) {
   EXPECT_EQ(Reopen().GetString("copy") + open->GetString("save"), "oldnew");
 }
 
+// A table that refuses a changed value, as one made by hand may, holding a town whose newest save is in the log, as a
+// kill leaves it: many rows, and the save among them.
+void MakeRefusingTable(const std::string& file, const std::string& save) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  std::string rows;
+  for (int key = 0; key < 60; ++key) rows += fmt::format("INSERT INTO preferences VALUES('KEY_{:02}', {});", key, key);
+  ASSERT_EQ(sqlite3_exec(database,
+                         fmt::format("PRAGMA journal_mode=WAL; CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                                     "{} INSERT INTO preferences VALUES('PLAYERDATA', 'an older save');"
+                                     "CREATE TRIGGER unchanged BEFORE INSERT ON preferences WHEN EXISTS (SELECT 1 FROM "
+                                     "preferences WHERE key = NEW.key AND value IS NOT NEW.value) BEGIN "
+                                     "SELECT RAISE(ABORT, 'unchanged'); END; PRAGMA wal_checkpoint(TRUNCATE);"
+                                     "UPDATE preferences SET value = '{}' WHERE key = 'PLAYERDATA'",
+                                     rows, save)
+                             .c_str(),
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_close(database);
+}
+
+// Every write that SQLite makes in this process counts, and the one numbered `killAt` is never made: the process is
+// killed as it begins it.
+int killAt = 0;
+int writes = 0;
+sqlite3_syscall_ptr realWrite[3];
+constexpr const char* kWrites[] = {"pwrite64", "pwrite", "write"};
+template <int kind, class... Arguments>
+ssize_t CountedWrite(int descriptor, Arguments... arguments) {
+  if (++writes == killAt) raise(SIGKILL);
+  return reinterpret_cast<ssize_t (*)(int, Arguments...)>(realWrite[kind])(descriptor, arguments...);
+}
+void KillAtWrite(int number) {
+  killAt = number;
+  sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+  const sqlite3_syscall_ptr counted[] = {
+      reinterpret_cast<sqlite3_syscall_ptr>(&CountedWrite<0, const void*, size_t, off_t>),
+      reinterpret_cast<sqlite3_syscall_ptr>(&CountedWrite<1, const void*, size_t, off_t>),
+      reinterpret_cast<sqlite3_syscall_ptr>(&CountedWrite<2, const void*, size_t>)};
+  for (int kind = 0; kind < 3; ++kind) {
+    realWrite[kind] = system->xGetSystemCall(system, kWrites[kind]);
+    if (realWrite[kind]) system->xSetSystemCall(system, kWrites[kind], counted[kind]);
+  }
+}
+
+// Carried over into a new file, the town is read again whichever write the start is killed at.
+TEST_F(PreferencesTest, AKillWhileARefusingTableIsCarriedOverLosesNothing) {
+  namespace fs = std::filesystem;
+  const std::string save(40'000, 's');
+  int points = 0;
+  std::vector<int> lost;
+  for (bool ended = false; !ended && points < 1000;) {
+    ++points;
+    open.reset();
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+    MakeRefusingTable(file, save);
+    if (const pid_t victim = fork(); victim == 0) {
+      KillAtWrite(points);
+      SqlitePreferences{file};
+      _exit(0);
+    } else {
+      int status = 0;
+      waitpid(victim, &status, 0);
+      ended = WIFEXITED(status);
+    }
+    // And killed once more at the start after it.
+    if (const pid_t victim = fork(); victim == 0) {
+      KillAtWrite(points / 2 + 1);
+      SqlitePreferences{file};
+      _exit(0);
+    } else {
+      waitpid(victim, nullptr, 0);
+    }
+    if (Reopen().GetString("PLAYERDATA") != save || open->GetInt("KEY_59") != 59) lost.push_back(points);
+    open->SetString("PLAYERDATA", "played on");
+    if (Reopen().GetString("PLAYERDATA") != "played on") lost.push_back(-points);
+  }
+  EXPECT_TRUE(lost.empty()) << fmt::format("of {} kill points, these lost the town: {}", points, fmt::join(lost, " "));
+  EXPECT_GT(points, 10);
+
+  // Killed between keeping the file aside and putting the new one in its place, which writes nothing: the file then has
+  // a second name, which the next start keeps, and names.
+  open.reset();
+  for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+  MakeRefusingTable(file, save);
+  ASSERT_EQ(link(file.c_str(), (file + ".damaged").c_str()), 0);
+  EXPECT_EQ(Reopen().GetString("PLAYERDATA"), save);
+  EXPECT_EQ(open->KeptAside(), file + ".damaged");
+  EXPECT_FALSE(fs::exists(file + ".damaged2"));
+  reports.clear();
+}
+
+// One that cannot be followed, which SQLite would find missing: as any other that is no file, it is moved aside.
+TEST_F(PreferencesTest, ALinkToNothingIsNoFile) {
+  namespace fs = std::filesystem;
+  for (const char* ending : {"-journal", "-wal", "-shm", ""}) {
+    for (const bool loop : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} at preferences.db{}", loop ? "a loop" : "a link to nothing", ending));
+      open.reset();
+      for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+      if (*ending) Reopen().SetString("save", "kept");
+      open.reset();
+      const std::string odd = file + ending;
+      fs::create_symlink(loop ? odd : folder.Path() + "/gone/nowhere", odd);
+      Reopen();
+      if (*ending) {
+        EXPECT_THAT(open->OddKeptAside(), testing::ElementsAre(odd + ".odd"));
+        EXPECT_EQ(open->GetString("save"), "kept");
+      } else {
+        EXPECT_EQ(open->KeptAside(), file + ".damaged");
+      }
+      EXPECT_TRUE(fs::is_symlink(*ending ? odd + ".odd" : file + ".damaged"));
+      open->SetString("save", "written");
+      EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+      EXPECT_EQ(Reopen().GetString("save"), "written");
+    }
+  }
+  reports.clear();
+}
+
+// A read-only folder with a log is read through a copy in the temporary folder; when that cannot be made, the
+// temporary folder is named, not the save.
+TEST_F(PreferencesTest, ATemporaryFolderThatCannotTakeTheCopyIsNamed) {
+  namespace fs = std::filesystem;
+  SetAndDie(file, "killed");
+  ASSERT_GT(fs::file_size(file + "-wal"), 0u);
+  const TemporaryFolder temporary;
+  const char* usual = std::getenv("TMPDIR");
+  const std::string before = usual ? usual : "";
+  const std::shared_ptr<void> restored(nullptr, [&](void*) {
+    usual ? setenv("TMPDIR", before.c_str(), 1) : unsetenv("TMPDIR");
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+  });
+  struct Case {
+    const char* folder;
+    std::string path;
+    fs::perms mode;
+  };
+  for (const Case& temporaryFolder :
+       {Case{"missing", temporary.Path() + "/gone", fs::perms::owner_all},
+        Case{"not writable", temporary.Path(), fs::perms::owner_read | fs::perms::owner_exec}}) {
+    SCOPED_TRACE(temporaryFolder.folder);
+    open.reset();
+    const AsOrdinaryUser player;
+    fs::permissions(temporary.Path(), temporaryFolder.mode);
+    setenv("TMPDIR", temporaryFolder.path.c_str(), 1);
+    for (const char* ending : {"", "-wal"}) fs::permissions(file + ending, fs::perms::owner_read);
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    Reopen();
+    EXPECT_EQ(open->Unread(), Preferences::Failure::TEMPORARY_FOLDER);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    for (const char* ending : {"", "-wal"})
+      fs::permissions(file + ending, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(temporary.Path(), fs::perms::owner_all);
+  }
+  open.reset();
+  EXPECT_EQ(Reopen().GetString("save"), "killed");
+  reports.clear();
+}
+
+// Another copy holds the lock: each change waits for it once at the most, writes nothing, and says so.
+TEST_F(PreferencesTest, ALockHeldByAnotherCopyIsWaitedForOnceAndNamed) {
+  namespace fs = std::filesystem;
+  Reopen().SetString("save", "before");
+  open.reset();
+  {
+    const AsOrdinaryUser player;
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(file, fs::perms::owner_read);
+    Reopen();
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  SqlitePreferences second(file);
+  const auto started = std::chrono::steady_clock::now();
+  for (int change = 0; change < 4; ++change) {
+    open->SetInt("change", change);
+    EXPECT_EQ(open->Unstored(), Preferences::Failure::IN_USE);
+  }
+  const auto waited = std::chrono::steady_clock::now() - started;
+  EXPECT_LT(waited, std::chrono::milliseconds(3500)) << "four changes waited for the lock more than once";
+  EXPECT_EQ(second.GetString("save", ""), "before");
+  reports.clear();
+}
+
 TEST(AnalyticsFileTest, KeepsOrderAndKindsAndRollsOver) {
   const TemporaryFolder folder;
   const std::string file = folder.Path() + "/analytics.jsonl";

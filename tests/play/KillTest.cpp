@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <random>
@@ -473,6 +474,75 @@ TEST_F(RewardKillTest, AClaimLeftInTheLogOfAReadOnlyFolderIsNeverWrittenOver) {
     EXPECT_EQ(saved->coinRewardAdCount, 1);
     EXPECT_EQ(saved->coin, shut.mode == fs::perms::none ? coins : coins + 1);
   }
+}
+
+// A game started while its folder could not be written holds no lock. A second copy started on the same folder once it
+// can be takes the lock and plays on; the first never writes over what the second saved, and says why.
+TEST_F(RewardKillTest, ACopyStartedReadOnlyNeverWritesOverTheProgressOfASecondCopy) {
+  namespace fs = std::filesystem;
+  StandInTown(TownAt(3));
+  const std::string now = ClockText();
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/preferences.db";
+  SqlitePreferences(file).SetString(PrefsKey::PLAYERDATA, Preferences::Get().GetString(PrefsKey::PLAYERDATA));
+  const auto setModes = [&](fs::perms files, fs::perms itself) {
+    fs::permissions(file, files);
+    fs::permissions(folder.Path(), itself);
+  };
+  {
+    const AsOrdinaryUser player;
+    setModes(fs::perms::owner_read, fs::perms::owner_read | fs::perms::owner_exec);
+    options.dataFolder = folder.Path();
+    options.now = now;
+    GameTest::EnterTown();
+    setModes(fs::perms::owner_read | fs::perms::owner_write, fs::perms::owner_all);
+  }
+  const int coins = Record().coin;
+
+  // The second copy claims the check-in, and quits when told.
+  int toSecond[2], fromSecond[2];
+  ASSERT_EQ(pipe(toSecond), 0);
+  ASSERT_EQ(pipe(fromSecond), 0);
+  const pid_t second = fork();
+  if (second == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The first copy's own are left as they are: they are never this copy's to write.
+    (void)Platform::Get().preferences.release();
+    Platform::Get().preferences = std::make_unique<SqlitePreferences>(file);
+    Rules().SetPlayerData(SaveManager::Instance().LoadData());
+    Rules().RewardDailyCheck();
+    const bool saved = Record().dailyCheckRewardLastDay == Util::GetToday() &&
+                       Preferences::Get().Unstored() == Preferences::Failure::NONE;
+    char quit = 0;
+    if (write(fromSecond[1], "c", 1) != 1 || read(toSecond[0], &quit, 1) != 1) _exit(2);
+    Platform::Get().preferences.reset();
+    _exit(saved ? 0 : 1);
+  }
+  char claimed = 0;
+  ASSERT_EQ(read(fromSecond[0], &claimed, 1), 1);
+
+  const auto started = std::chrono::steady_clock::now();
+  Rules().ChargeResource(Resource::Type::HP_KIT, 1);
+  const auto waited = std::chrono::steady_clock::now() - started;
+  EXPECT_LT(waited, std::chrono::milliseconds(3000)) << "the lock was waited for more than once";
+  EXPECT_TRUE(Says("save_failed", TextManager::Get("save_failed_in_use")));
+  EXPECT_TRUE(ShowsText("save_failed_in_use"));
+  Tap("Close");
+
+  ASSERT_EQ(write(toSecond[1], "q", 1), 1);
+  int status = -1;
+  waitpid(second, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second copy did not save its claim";
+  Rules().ChargeResource(Resource::Type::HP_KIT, 1);
+  EXPECT_TRUE(Says("saved_elsewhere"));
+  game->Quit();
+  Log::TakeErrors();
+
+  Launch();
+  const auto saved = Saved();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->dailyCheckRewardLastDay, Util::GetToday());
+  EXPECT_GT(saved->coin, coins) << "the second copy's coins were lost";
 }
 
 }  // namespace

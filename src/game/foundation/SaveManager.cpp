@@ -17,6 +17,7 @@ std::string UnstoredReason(Preferences::Failure failure) {
     case Preferences::Failure::READ_ONLY: return TextManager::Get("save_failed_read_only");
     case Preferences::Failure::DISK_ERROR: return TextManager::Get("save_failed_disk");
     case Preferences::Failure::TOO_LARGE: return TextManager::Get("save_failed_too_large");
+    case Preferences::Failure::IN_USE: return TextManager::Get("save_failed_in_use");
     default: return TextManager::Get("save_failed_refused");
   }
 }
@@ -26,6 +27,8 @@ std::string UnreadReason(Preferences::Failure failure) {
     case Preferences::Failure::FULL: return TextManager::Get("save_failed_full");
     case Preferences::Failure::READ_ONLY: return TextManager::Get("unread_denied");
     case Preferences::Failure::DISK_ERROR: return TextManager::Get("unread_disk");
+    case Preferences::Failure::TEMPORARY_FULL: return TextManager::Get("unread_temporary_full");
+    case Preferences::Failure::TEMPORARY_FOLDER: return TextManager::Get("unread_temporary");
     default: return TextManager::Get("unread_damaged");
   }
 }
@@ -95,7 +98,10 @@ List<std::string> SaveManager::TakeNotices() {
       notices.push_back(TextManager::Format("unread_preferences", UnreadReason(unread)));
     return notices;
   }
-  if (unstored != Preferences::Failure::NONE && !std::exchange(toldUnstored, true)) {
+  // That one is for good, and is told even after another: no change is tried again.
+  if (unstored == Preferences::Failure::SAVED_ELSEWHERE) {
+    if (!std::exchange(toldSavedElsewhere, true)) notices.push_back(TextManager::Get("saved_elsewhere"));
+  } else if (unstored != Preferences::Failure::NONE && !std::exchange(toldUnstored, true)) {
     notices.push_back(TextManager::Format("save_failed", UnstoredReason(unstored)));
   }
   return notices;

@@ -37,6 +37,7 @@ class SaveManager : public Singleton<SaveManager> {
   bool toldOfOdd = false;
   Preferences::Failure unstored = Preferences::Failure::NONE;  // as the latest save left it
   bool toldUnstored = false;                                   // since the last save that was stored
+  bool toldSavedElsewhere = false;
 };
 
 }  // namespace vosk

@@ -1,14 +1,17 @@
 #include "platform/desktop/SqlitePreferences.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <set>
@@ -59,6 +62,7 @@ Preferences::Failure Why(int result, int error) {
   using enum Preferences::Failure;
   if (result != SQLITE_IOERR && result != SQLITE_CANTOPEN) error = 0;
   if (result == SQLITE_FULL || error == ENOSPC || error == EDQUOT) return FULL;
+  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) return IN_USE;
   if (result == SQLITE_READONLY || result == SQLITE_PERM || error == EROFS || error == EACCES || error == EPERM) {
     return READ_ONLY;
   }
@@ -68,10 +72,28 @@ Preferences::Failure Why(int result, int error) {
 Preferences::Failure Why(const std::error_code& error) { return Why(SQLITE_IOERR, error.value()); }
 
 bool IsNoFile(const std::string& path) {
+  namespace fs = std::filesystem;
   std::error_code unknown;
-  const auto type = std::filesystem::status(path, unknown).type();
-  return type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found &&
-         type != std::filesystem::file_type::none;
+  const auto type = fs::symlink_status(path, unknown).type();
+  if (type == fs::file_type::not_found || type == fs::file_type::none) return false;
+  // A link is what it leads to. One that leads nowhere, or round in a loop, is no file either: SQLite finds nothing
+  // there, and can make nothing there.
+  return fs::status(path, unknown).type() != fs::file_type::regular;
+}
+
+void SyncFile(const std::string& file) {
+  const int opened = ::open(file.c_str(), O_RDONLY);
+  if (opened < 0) return;
+  fsync(opened);
+  ::close(opened);
+}
+
+// So that a rename or a link in the folder outlasts a power cut as well as a kill.
+void SyncFolderOf(const std::string& file) {
+  const int folder = ::open(std::filesystem::path(file).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+  if (folder < 0) return;
+  fsync(folder);
+  ::close(folder);
 }
 
 // What SQLite may open beside the file: the journals of either kind, and the log's shared memory.
@@ -125,7 +147,7 @@ SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
     values.clear();
     if (MoveAside("was damaged")) result = Open();
   }
-  if (result == SQLITE_OK && Refuses() && MoveAside("refuses the game's rows")) result = CarryOver();
+  if (result == SQLITE_OK && Refuses()) result = CarryOver();
   if (result == SQLITE_OK) BeginLog();
   if (result == SQLITE_BUSY) {
     throw std::runtime_error(file + " is locked by another program, or by another copy of the game on this folder");
@@ -140,6 +162,7 @@ SqlitePreferences::SqlitePreferences(std::string path) : file(std::move(path)) {
       values.clear();
       Platform::Report(fmt::format("cannot read {}; nothing is written to it until it can be", file));
     }
+    asRead = values;
   }
 }
 SqlitePreferences::~SqlitePreferences() { Save(); }
@@ -154,7 +177,8 @@ int SqlitePreferences::Open(bool load) {
   sqlite3* opened = nullptr;
   int result = sqlite3_open(file.c_str(), &opened);
   database.reset(opened);
-  sqlite3_busy_timeout(opened, kLockWaitMilliseconds);
+  // Once is enough: a copy of the game that holds it holds it for as long as it plays.
+  sqlite3_busy_timeout(opened, lockWaited ? 0 : kLockWaitMilliseconds);
   if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) result = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
   if (result == SQLITE_OK && HasLogOfAnother(file) && !LogChangesOnlyTheMark()) {
@@ -219,7 +243,13 @@ Preferences::Failure SqlitePreferences::ReadCopy() {
   namespace fs = std::filesystem;
   std::error_code failed;
   std::string folder = fs::temp_directory_path(failed) / "vosk-read-XXXXXX";
-  if (failed || !mkdtemp(folder.data())) return Why(failed ? failed : std::error_code(errno, std::generic_category()));
+  // What fails in there is no fault of the save's.
+  const auto there = [](Failure failure) {
+    return failure == Failure::FULL ? Failure::TEMPORARY_FULL : Failure::TEMPORARY_FOLDER;
+  };
+  if (failed || !mkdtemp(folder.data())) {
+    return there(Why(failed ? failed : std::error_code(errno, std::generic_category())));
+  }
   const std::shared_ptr<void> removed(nullptr, [&folder](void*) {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
@@ -228,7 +258,7 @@ Preferences::Failure SqlitePreferences::ReadCopy() {
   for (const char* ending : {"", "-wal"}) {
     fs::copy_file(file + ending, copy + ending, failed);
     if (!failed) fs::permissions(copy + ending, fs::perms::owner_read | fs::perms::owner_write, failed);
-    if (failed) return Why(failed);
+    if (failed) return std::ifstream(file + ending) ? there(Why(failed)) : Why(failed);
   }
   // A log of another file is left out here; once the file can be written, it is moved aside.
   sqlite3* opened = nullptr;
@@ -238,7 +268,9 @@ Preferences::Failure SqlitePreferences::ReadCopy() {
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   database.reset();
   if (another) fs::remove(copy + "-wal", failed);
-  return ReadFrom("file:" + Escaped(copy), SQLITE_OPEN_READWRITE);
+  // Reading the copy writes beside it; only a damaged save is the save's own fault then.
+  const Failure failure = ReadFrom("file:" + Escaped(copy), SQLITE_OPEN_READWRITE);
+  return failure == Failure::NONE || failure == Failure::REFUSED ? failure : there(failure);
 }
 
 Preferences::Failure SqlitePreferences::ReadFrom(const std::string& name, int flags) {
@@ -348,6 +380,29 @@ std::error_code SqlitePreferences::SetOddAside() {
   return {};
 }
 
+int SqlitePreferences::TakeUp() {
+  int result = Open(false);
+  lockWaited = (result & 0xff) == SQLITE_BUSY;
+  std::map<std::string, Value> held;
+  if (result == SQLITE_OK) result = Load(held);
+  // Another copy of the game took it up while this one held no lock. What this one holds in memory would replace all
+  // that the other saved, unread; the player is told instead.
+  if (result == SQLITE_OK && held != asRead) {
+    savedElsewhere = true;
+    Platform::Report(
+        fmt::format("{} was saved by another copy of the game since this one read it; nothing more is "
+                    "written to it in this run",
+                    file));
+  }
+  // Let go of whatever it holds, so as to keep out no copy that starts on it after this one.
+  if (result != SQLITE_OK || savedElsewhere) {
+    put.reset();
+    erase.reset();
+    database.reset();
+  }
+  return result;
+}
+
 void SqlitePreferences::BeginLog() {
   // Folded in, the file takes a new mark, and the log begins with the page that carries it.
   // SQLite keeps it signed: a larger number would read as 0, which every file made before the marks carries.
@@ -378,15 +433,95 @@ bool SqlitePreferences::Refuses() {
 }
 
 int SqlitePreferences::CarryOver() {
-  std::map<std::string, Value> held;
-  std::swap(held, values);
-  const int result = Open();
-  if (result != SQLITE_OK) return result;
-  values = std::move(held);
-  for (const auto& entry : values) Mark(entry.first);
+  namespace fs = std::filesystem;
+  // Its log is folded in first, so that the file holds all alone. The new file is then built whole beside it, and put
+  // in its place with one rename: a kill at any moment leaves the one or the other, each whole.
+  sqlite3_exec(database.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  const std::string built = file + ".carried";
+  const auto giveUp = [&](const std::string& why) {
+    RemoveBuilt(built);
+    // Played on as it is: what it refuses is told at each change.
+    Platform::Report(fmt::format("{} refuses the game's rows, and cannot be carried over: {}", file, why));
+    return SQLITE_OK;
+  };
+  if (HasLog(file)) return giveUp("its log cannot be folded in");
+  if (const int result = Build(built); result != SQLITE_OK) return giveUp(sqlite3_errstr(result));
+
+  // Kept aside as a second name of the same file, which leaves it in its place until the new one takes it. A start
+  // killed after this finds the name taken by the file itself, and keeps it.
+  std::error_code failed;
+  std::string aside = file + ".damaged";
+  for (int number = 2; fs::exists(fs::symlink_status(aside, failed)) && !fs::equivalent(file, aside, failed);
+       ++number) {
+    aside = file + ".damaged" + std::to_string(number);
+  }
+  if (!fs::exists(fs::symlink_status(aside, failed)) && link(file.c_str(), aside.c_str()) != 0) {
+    // Where the folder takes no second names: a copy, whole before it takes its own.
+    const std::string part = aside + ".part";
+    fs::copy_file(file, part, fs::copy_options::overwrite_existing, failed);
+    if (!failed) SyncFile(part);
+    if (!failed) fs::rename(part, aside, failed);
+    if (failed) {
+      std::error_code ignored;
+      fs::remove(part, ignored);
+      return giveUp(failed.message());
+    }
+  }
+  SyncFolderOf(file);
+
+  // Let go of as late as can be: until then no second copy of the game comes in. Its log is empty, and would pass to
+  // the new file.
+  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  put.reset();
+  erase.reset();
+  database.reset();
+  fs::remove(file + "-wal", failed);
+  failed.clear();
+  fs::rename(built, file, failed);
+  SyncFolderOf(file);
+  if (failed) {
+    giveUp(failed.message());
+    return Open();
+  }
+  Platform::Report(fmt::format("{} refuses the game's rows; it is kept as {}, and what it held goes on", file, aside));
+  keptAside = aside;
   carriedOver = true;
-  Save();
-  return SQLITE_OK;
+  return Open();
+}
+
+int SqlitePreferences::Build(const std::string& name) {
+  RemoveBuilt(name);
+  sqlite3* opened = nullptr;
+  int result = sqlite3_open(name.c_str(), &opened);
+  std::unique_ptr<sqlite3, Close> built(opened);
+  // In one step, and on the disk when it is done.
+  if (result == SQLITE_OK) {
+    result = sqlite3_exec(opened,
+                          "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN EXCLUSIVE; "
+                          "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)",
+                          nullptr, nullptr, nullptr);
+  }
+  sqlite3_stmt* prepared = nullptr;
+  if (result == SQLITE_OK) {
+    result = sqlite3_prepare_v2(opened, "INSERT INTO preferences(key, value) VALUES(?, ?)", -1, &prepared, nullptr);
+  }
+  Statement insert(prepared);
+  for (auto entry = values.begin(); result == SQLITE_OK && entry != values.end(); ++entry) {
+    Bind(insert.get(), entry->first, &entry->second);
+    result = sqlite3_step(insert.get()) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(opened);
+    sqlite3_reset(insert.get());
+  }
+  insert.reset();
+  if (result == SQLITE_OK) result = sqlite3_exec(opened, "COMMIT", nullptr, nullptr, nullptr);
+  built.reset();
+  std::error_code unknown;
+  if (result == SQLITE_OK && std::filesystem::exists(name + "-journal", unknown)) result = SQLITE_IOERR;
+  return result;
+}
+
+void SqlitePreferences::RemoveBuilt(const std::string& name) {
+  std::error_code ignored;
+  for (const char* ending : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(name + ending, ignored);
 }
 
 int SqlitePreferences::GetInt(const std::string& key, int fallback) const {
@@ -444,11 +579,19 @@ void SqlitePreferences::Save() {
     unstored = unread;
     return;
   }
+  if (savedElsewhere) {
+    unstored = Failure::SAVED_ELSEWHERE;
+    return;
+  }
   int failure = SQLITE_OK;
   if (readOnly && !unsaved.empty()) {
     // The file may have been made writable since.
-    failure = Open(false);
+    failure = TakeUp();
     readOnly = failure != SQLITE_OK;
+    if (savedElsewhere) {
+      unstored = Failure::SAVED_ELSEWHERE;
+      return;
+    }
   }
   if (!readOnly) {
     // In the order they were set. An original waits for its copy, so that it is never replaced before the copy lands.
@@ -482,20 +625,23 @@ int SqlitePreferences::Store(const std::string& key) {
 
 int SqlitePreferences::Store(const std::string& key, const Value* stored) {
   sqlite3_stmt* statement = stored ? put.get() : erase.get();
-  BindText(statement, 1, key);
-  if (stored) {
-    const Value& value = *stored;
-    if (std::holds_alternative<std::monostate>(value)) sqlite3_bind_null(statement, 2);
-    if (const auto* whole = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, 2, *whole);
-    if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, 2, *real);
-    if (const auto* text = std::get_if<std::string>(&value)) BindText(statement, 2, *text);
-    if (const auto* blob = std::get_if<Blob>(&value)) {
-      sqlite3_bind_blob(statement, 2, blob->bytes.data(), static_cast<int>(blob->bytes.size()), SQLITE_STATIC);
-    }
-  }
+  Bind(statement, key, stored);
   const int result = sqlite3_step(statement);
   sqlite3_reset(statement);
   return result;
+}
+
+void SqlitePreferences::Bind(sqlite3_stmt* statement, const std::string& key, const Value* stored) {
+  BindText(statement, 1, key);
+  if (!stored) return;
+  const Value& value = *stored;
+  if (std::holds_alternative<std::monostate>(value)) sqlite3_bind_null(statement, 2);
+  if (const auto* whole = std::get_if<std::int64_t>(&value)) sqlite3_bind_int64(statement, 2, *whole);
+  if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, 2, *real);
+  if (const auto* text = std::get_if<std::string>(&value)) BindText(statement, 2, *text);
+  if (const auto* blob = std::get_if<Blob>(&value)) {
+    sqlite3_bind_blob(statement, 2, blob->bytes.data(), static_cast<int>(blob->bytes.size()), SQLITE_STATIC);
+  }
 }
 
 }  // namespace vosk

@@ -20,8 +20,9 @@ namespace vosk {
 class SqlitePreferences final : public Preferences {
  public:
   // A damaged file is moved aside. One that cannot be written, or made, is read if it can be, and opened again for
-  // each write; one that cannot be read is never written. One that refuses the game's rows is kept aside too, and what
-  // it held goes on in a new one. Throws when the file stays locked.
+  // each write, unless another copy of the game has saved in it since; one that cannot be read is never written. One
+  // that refuses the game's rows is kept aside too, and what it held goes on in a new one. Throws when the file stays
+  // locked.
   explicit SqlitePreferences(std::string file);
   ~SqlitePreferences() override;
 
@@ -72,6 +73,7 @@ class SqlitePreferences final : public Preferences {
   int Store(const std::string& key);
   // None deletes the row.
   int Store(const std::string& key, const Value* value);
+  static void Bind(sqlite3_stmt* statement, const std::string& key, const Value* value);
   // Read the file without writing anything beside it, and leave it closed; these give why it could not be read.
   Failure ReadAlone();
   Failure ReadCopy();
@@ -93,8 +95,13 @@ class SqlitePreferences final : public Preferences {
   void BeginLog();
   // Whether the table refuses a row of the game's, as one made by hand may.
   bool Refuses();
-  // Goes on in a new file with every value read so far.
+  // Goes on in a new file with every value read so far, which takes the file's place in one step.
   int CarryOver();
+  // Makes that file whole with every value read so far, in one transaction, and closes it.
+  int Build(const std::string& name);
+  static void RemoveBuilt(const std::string& name);
+  // Opens the file for writing, which takes its lock, once a start could not; it is read first (see `asRead`).
+  int TakeUp();
   void Mark(const std::string& key);
 
   const std::string file;
@@ -105,6 +112,11 @@ class SqlitePreferences final : public Preferences {
   std::vector<std::string> unsaved;           // in the order they were set
   std::map<std::string, std::string> copies;  // unsaved copies, to their originals
   bool readOnly = false;
+  // What the file held when the start read it without its lock. Found changed once the lock is taken, it was saved by
+  // another copy of the game meanwhile, and is never written over in this run.
+  std::map<std::string, Value> asRead;
+  bool savedElsewhere = false;
+  bool lockWaited = false;  // since the last time it was taken
   Failure unstored = Failure::NONE;
   std::string keptAside;
   bool carriedOver = false;
