@@ -255,7 +255,7 @@ void Gpu::Upload(const Texture& page) {
     const Surface image = decoded.mapped().get();
     textures[&page] = {NewTexture(GL_RGBA, image->w, image->h, image->pixels), frame};
   } catch (const std::runtime_error& failure) {
-    Log::Error(failure.what());
+    if (!page.outside) Log::Error(failure.what());
     constexpr std::uint32_t kClear = 0;
     textures[&page] = {NewTexture(GL_RGBA, 1, 1, &kClear), frame};
   }
