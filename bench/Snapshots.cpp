@@ -1,6 +1,7 @@
 // Opening the cloud copies' sheet over one copy that holds many keys besides its own, as a file in a synced folder may:
-// as many as a copy may hold and still be listed, and far more.
-// The time is that of the tap: listing the copies, making the sheet, a frame and its draw list.
+// as many as a copy may hold and still be listed, and far more; and over the many copies, each with its cover, that a
+// player who keeps one a day gathers. The time is that of the tap: listing the copies, making the sheet, a frame and
+// its draw list. Then the longest frame of a scroll to the last copy, and the time to read every copy's metadata.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -8,9 +9,12 @@
 #include <fstream>
 
 #include "Session.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/scene/SceneObject.h"
 #include "game/foundation/RecordJson.h"
 #include "game/foundation/Util.h"
 #include "game/rules/GameManager.h"
+#include "game/services/ServiceSheets.h"
 #include "platform/GameServices.h"
 #include "platform/Platform.h"
 
@@ -42,6 +46,73 @@ BENCHMARK(OpenCopies)
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// As "Save a new copy" leaves them: about 27 KB of copy, and a cover of the town, 288 by 512.
+void FillWithCopies(Session& session, int count) {
+  const std::filesystem::path folder = session.dataFolder.Path() + "/snapshots";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Vosk_1.snapshot", std::ios::binary)
+      << CopyWithKeys(GameManager::Instance().GetPlayerData(), 200);
+  session.game->TakePicture().FittedWithin(512).Save(folder / "Vosk_1.png");
+  for (int id = 2; id <= count; ++id) {
+    for (const char* ending : {".snapshot", ".png"}) {
+      std::filesystem::copy_file(folder / fmt::format("Vosk_1{}", ending),
+                                 folder / fmt::format("Vosk_{}{}", id, ending));
+    }
+  }
+}
+
+void OpenSheet() {
+  Platform::Get().snapshots->Choose("Vosk", [](auto&, auto&) {});
+}
+
+void OpenCopiesWithCovers(benchmark::State& state) {
+  Session session;
+  session.EnterTown();
+  FillWithCopies(session, static_cast<int>(state.range(0)));
+  state.counters["bytes"] =
+      static_cast<double>(std::filesystem::file_size(session.dataFolder.Path() + "/snapshots/Vosk_1.snapshot"));
+  for (auto _ : state) {
+    state.SetIterationTime(session.TimeOpening(OpenSheet));
+    session.game->Back();
+    session.game->Frames(1);
+  }
+}
+BENCHMARK(OpenCopiesWithCovers)->Arg(1'000)->Arg(2'000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// From the top to the last row in steps of a fling, and then back with one pull of the scrollbar.
+void ScrollCopies(benchmark::State& state) {
+  Session session;
+  session.EnterTown();
+  FillWithCopies(session, static_cast<int>(state.range(0)));
+  double longest = 0;
+  for (auto _ : state) {
+    OpenSheet();
+    session.game->Frames(1);
+    const Ref<Sheet> list = FindComponent<Sheet>();
+    const auto frame = [&](float position) {
+      longest = std::max(longest, session.TimeOpening([&] { list->SetScroll(position); }));
+    };
+    constexpr int kSteps = 400;
+    for (int step = 1; step <= kSteps; ++step) frame(1 - static_cast<float>(step) / kSteps);
+    frame(1);
+    state.SetIterationTime(longest);
+    session.game->Back();
+    session.game->Frames(1);
+  }
+}
+BENCHMARK(ScrollCopies)->Arg(2'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What a list of every copy's metadata costs, as when the game looks for the copy played longest.
+void ListCopies(benchmark::State& state) {
+  Session session;
+  session.EnterTown();
+  FillWithCopies(session, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    Platform::Get().snapshots->Load([](auto&, auto& list) { benchmark::DoNotOptimize(list.size()); });
+  }
+}
+BENCHMARK(ListCopies)->Arg(2'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vosk

@@ -64,6 +64,13 @@ struct SnapshotCover {
   std::vector<unsigned char> rgba;
 };
 
+// The copies as a chooser lists them, the latest first: all their names at once, and the metadata of each only when
+// it is asked for, so that any number of them can be listed at once.
+struct SnapshotShelf {
+  std::vector<std::string> titles;
+  std::function<SnapshotMetadata(const std::string& title)> read;
+};
+
 // Neither of the two when the player has cancelled.
 struct SnapshotChoice {
   bool createNew = false;

@@ -16,7 +16,7 @@ class Sheets {
 
   virtual void PlayClip(std::function<void(bool watched)> done) = 0;
   virtual void AskSignIn(std::function<void(bool accepted)> done) = 0;
-  virtual void ChooseSnapshot(const std::string& title, const std::vector<SnapshotMetadata>& snapshots,
+  virtual void ChooseSnapshot(const std::string& title, const SnapshotShelf& snapshots,
                               std::function<void(const SnapshotChoice&)> done) = 0;
   virtual void ShowAchievements(const TallyReader& steps) = 0;
   virtual void ShowLeaderboards(const TallyReader& scores) = 0;

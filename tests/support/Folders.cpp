@@ -1,8 +1,11 @@
 #include "support/Folders.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -19,6 +22,29 @@ TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path, ignored);
 }
+
+PipeInPlace::PipeInPlace(const std::string& path) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  if (mkfifo(path.c_str(), 0666) != 0) throw std::runtime_error("cannot make a pipe at " + path);
+  guard = std::jthread([this, path](std::stop_token stop) {
+    using namespace std::chrono_literals;
+    for (auto waited = 0ms; waited < 2000ms; waited += 10ms) {
+      if (stop.stop_requested()) return;
+      std::this_thread::sleep_for(10ms);
+    }
+    // Both a reader and a writer for whoever waits on either.
+    const int end = open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (end < 0) return;
+    waitedOn = true;
+    char drained[4096];
+    while (!stop.stop_requested()) {
+      if (read(end, drained, sizeof drained) <= 0) std::this_thread::sleep_for(1ms);
+    }
+    close(end);
+  });
+}
+
+PipeInPlace::~PipeInPlace() = default;
 
 AsOrdinaryUser::AsOrdinaryUser() {
   syscall(SYS_capget, &header, powers);

@@ -2,7 +2,9 @@
 
 #include <linux/capability.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace vosk {
 
@@ -20,6 +22,21 @@ class TemporaryFolder {
 
  private:
   std::string path;
+};
+
+// A named pipe in place of a file, which no writer of the game may wait on. Should one wait all the same, the pipe is
+// opened from its other end after two seconds and drained, so that the test ends, and can tell.
+class PipeInPlace {
+ public:
+  explicit PipeInPlace(const std::string& path);
+  ~PipeInPlace();
+  PipeInPlace(const PipeInPlace&) = delete;
+
+  bool WasWaitedOn() const { return waitedOn; }
+
+ private:
+  std::atomic<bool> waitedOn = false;
+  std::jthread guard;
 };
 
 // Root passes by any file's mode. Without its powers, on this thread, it is held to the modes as any player is.

@@ -1,6 +1,5 @@
 #include "engine/graphics/Atlas.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <array>
 #include <charconv>
@@ -83,11 +82,24 @@ const Sprite* Atlas::AddPicture(const std::string& file) {
   const auto written = std::filesystem::last_write_time(file, missing).time_since_epoch().count();
   const std::string key = fmt::format("{}@{}", file, written);
   if (const auto known = pictures.find(key); known != pictures.end()) return &known->second;
-  // Decoded once here, so that a damaged file is found out before it is drawn.
-  SDL_Surface* surface = IMG_Load(file.c_str());
-  if (!surface) return nullptr;
-  Texture& page = pages[key] = {surface->w, surface->h, file};
-  SDL_FreeSurface(surface);
+  // Only its size is read here. It is decoded when it is drawn, in the background as any page, so that a list of many
+  // pictures opens at once and only those in view take memory.
+  constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  constexpr std::uint32_t kLongestSide = 8192;
+  std::array<unsigned char, 24> head{};
+  if (!std::filesystem::is_regular_file(file, missing)) return nullptr;
+  if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size())) return nullptr;
+  const auto side = [&](std::size_t at) {
+    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
+           head[at + 3];
+  };
+  const std::uint32_t width = side(16), height = side(20);
+  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin()) || width == 0 || height == 0 ||
+      width > kLongestSide || height > kLongestSide) {
+    return nullptr;
+  }
+  Texture& page = pages[key] = {static_cast<int>(width), static_cast<int>(height), file};
+  page.outside = true;
   const Vec2 size{static_cast<float>(page.width), static_cast<float>(page.height)};
   const Rect whole = Rect::Between({}, size);
   return &(

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kTextureBudget = 96 << 20;
 constexpr long kIdleFrames = 5 * 60 * 60;
+constexpr long kIdlePictureFrames = 60;
 constexpr GLuint kMarkBit = 0x80;
 constexpr GLuint kLevelBits = 0x7f;
 
@@ -255,7 +256,7 @@ void Gpu::Upload(const Texture& page) {
     const Surface image = decoded.mapped().get();
     textures[&page] = {NewTexture(GL_RGBA, image->w, image->h, image->pixels), frame};
   } catch (const std::runtime_error& failure) {
-    Log::Error(failure.what());
+    if (!page.outside) Log::Error(failure.what());
     constexpr std::uint32_t kClear = 0;
     textures[&page] = {NewTexture(GL_RGBA, 1, 1, &kClear), frame};
   }
@@ -287,6 +288,12 @@ void Gpu::Bind(Texture& texture) {
 }
 
 void Gpu::DropUnused() {
+  // Pictures from outside the content, such as the covers in a long list, go soon after they leave the screen.
+  std::erase_if(textures, [&](const auto& each) {
+    const bool gone = each.first->outside && frame - each.second.lastFrame > kIdlePictureFrames;
+    if (gone) glDeleteTextures(1, &each.second.name);
+    return gone;
+  });
   std::size_t bytes = 0;
   for (const auto& [texture, loaded] : textures) bytes += texture->Bytes();
 

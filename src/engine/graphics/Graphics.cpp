@@ -14,6 +14,7 @@
 #include "engine/graphics/Gpu.h"
 #include "engine/graphics/Painter.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "platform/Files.h"
 
 namespace vosk {
 namespace {
@@ -63,11 +64,14 @@ void Picture::Save(const std::string& pngFile) const {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba.data()), width, height, 32,
                                                            width * 4, SDL_PIXELFORMAT_RGBA32),
                         SDL_FreeSurface);
-  SDL_RWops* const file = surface ? SDL_RWFromFile(pngFile.c_str(), "wb") : nullptr;
+  // Whatever is no file in its place is refused, rather than waited on.
+  std::FILE* const stream = surface ? OpenForWriting(pngFile) : nullptr;
+  SDL_RWops* const file = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+  if (stream && !file) std::fclose(stream);
   // A full disk may show itself only as the file is closed.
   const bool written = file && IMG_SavePNG_RW(surface.get(), file, 0) == 0;
   if (!file || SDL_RWclose(file) != 0 || !written) {
-    const std::string reason = SDL_GetError();
+    const std::string reason = stream ? SDL_GetError() : "no file can be written there";
     // No half picture is left behind; a device such as /dev/full is no file of ours to remove.
     std::error_code ignored;
     if (file && std::filesystem::is_regular_file(pngFile, ignored)) std::filesystem::remove(pngFile, ignored);

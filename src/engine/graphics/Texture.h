@@ -13,6 +13,8 @@ struct Texture {
   // A PNG with premultiplied alpha; without one, `coverage` holds one byte a texel.
   std::string file;
   std::vector<unsigned char> coverage;
+  // A picture from outside the content, which may turn out to be none once decoded: it is then clear, without a word.
+  bool outside = false;
   // The rows of `coverage` that have changed since it was last drawn.
   int firstChangedRow = 0;
   int endChangedRow = 0;

@@ -1,7 +1,6 @@
 #include "game/battle/ReplayManager.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/content/Describe.h"
 #include "engine/ui/Text.h"
@@ -9,6 +8,7 @@
 #include "game/foundation/Util.h"
 #include "game/rules/GameManager.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace vosk {
@@ -73,12 +73,9 @@ void ReplayManager::WriteFile() const {
   const std::string path = folder / Util::Format("Wave_{0:0000}.json", GameManager::Instance().GetCurrentWave());
   try {
     std::filesystem::create_directories(folder);
-    std::ofstream file;
-    file.exceptions(std::ios::failbit | std::ios::badbit);
-    file.open(path);
-    file << ToJson(recordingData) << std::flush;
+    if (!WriteWholeFile(path, ToJson(recordingData))) throw std::runtime_error(path + " cannot be written");
     Util::Debug("Saved Data to: ", path);
-  } catch (const std::system_error& error) {
+  } catch (const std::runtime_error& error) {
     Util::Debug("Failed To PlayerInfo Data to: ", path);
     Util::Debug("Error: ", error.what());
   }

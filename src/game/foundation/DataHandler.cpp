@@ -9,6 +9,7 @@
 #include "game/foundation/Util.h"
 #include "game/rules/GameManager.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace vosk {
@@ -49,10 +50,7 @@ Result Load(const fs::path& file, auto read) {
 
 void SaveJson(const fs::path& file, const auto& record) {
   Save(file, [&](const fs::path& target) {
-    std::ofstream stream;
-    stream.exceptions(std::ios::failbit | std::ios::badbit);
-    stream.open(target, std::ios::binary);
-    stream << ToJson(record) << std::flush;
+    if (!WriteWholeFile(target, ToJson(record))) throw std::runtime_error(target.string() + " cannot be written");
   });
 }
 

@@ -4,6 +4,8 @@
 #include "engine/content/Describe.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
@@ -12,16 +14,33 @@
 namespace vosk {
 namespace {
 
+constexpr int kLongestDescription = 24;  // letters; a date in either language is shorter
+
+// Up to its first line break, and no longer than a date, so that whatever another machine wrote stays in its row.
+std::string AsItStands(const std::string& description) {
+  std::string shown;
+  int letters = 0;
+  for (const char byte : description) {
+    if (byte == '\n' || byte == '\r') break;
+    // A letter begins at any byte but a continuation of UTF-8.
+    if ((static_cast<unsigned char>(byte) & 0xc0) != 0x80 && ++letters > kLongestDescription) return shown + "…";
+    shown += byte;
+  }
+  return shown;
+}
+
 // A copy's description is its date and time, "2031-03-04/14:04", which the player reads in the form of the chosen
 // language. Any other description is shown as it stands.
 std::string ShownDate(const std::string& description) {
   const List<std::string> parts = Util::Split(description, '/');
-  if (parts.Count() != 2) return description;
+  if (parts.Count() != 2) return AsItStands(description);
   const List<std::string> date = Util::Split(parts[0], '-');
   const List<std::string> months = Util::Split(TextManager::Get("month_names"), ' ');
-  if (date.Count() != 3 || months.Count() != 12) return description;
+  if (date.Count() != 3 || months.Count() != 12) return AsItStands(description);
   const auto year = Util::ParseInt(date[0]), month = Util::ParseInt(date[1]), day = Util::ParseInt(date[2]);
-  if (!year || !month || !day || *month < 1 || *month > 12) return description;
+  if (!year || !month || !day || *month < 1 || *month > 12 || *day < 1 || *day > 31 || parts[1].size() > 5) {
+    return AsItStands(description);
+  }
   return TextManager::Format("sheet_date", *year, months[*month - 1], *day, parts[1]);
 }
 
@@ -85,6 +104,50 @@ void Sheet::AnswerNo() {
   onYes = {};
 }
 
+void Sheet::ShowLines(int count, std::function<SheetLine(int)> lineAt) {
+  lineOf = std::move(lineAt);
+  lineCount = count;
+  windowFirst = -1;
+  FillWindow();
+  if (count > 0) Start(FollowScroll());
+}
+
+// After the frame's layout, which has moved the list where the finger or the glide has it.
+Routine Sheet::FollowScroll() {
+  while (true) {
+    co_await EndOfFrame();
+    FillWindow();
+  }
+}
+
+// The rows above and below the window are stood for by the column's padding, so that the list keeps its whole height
+// and the scrollbar its place.
+void Sheet::FillWindow() {
+  if (lineCount == 0) return UpdateList({});
+  RowLayout& column = *listParent->GetComponent<RowLayout>();
+  if (rowStep == 0) {
+    UpdateList({lineOf(0)});
+    rowStep = GetItem(0)->Size().y + column.spacing;
+    paddingTop = column.padding.top;
+    paddingBottom = column.padding.bottom;
+  }
+  const ScrollView& scroll = *GetComponentInChildren<ScrollView>();
+  const float view = scroll.content->Parent()->Size().y;
+  const int count = std::min(lineCount, CeilToInt(view / rowStep) + 2);
+  const float slack = paddingTop + lineCount * rowStep - column.spacing + paddingBottom - view;
+  const float scrolled = (1 - scroll.NormalizedPosition().y) * std::max(slack, 0.f);
+  const int first = std::clamp(FloorToInt((scrolled - paddingTop) / rowStep), 0, lineCount - count);
+  if (first == windowFirst && count == windowCount) return;
+
+  List<SheetLine> lines;
+  for (int index = first; index < first + count; ++index) lines.push_back(lineOf(index));
+  UpdateList(lines);
+  column.padding.top = paddingTop + first * rowStep;
+  column.padding.bottom = paddingBottom + (lineCount - first - count) * rowStep;
+  windowFirst = first;
+  windowCount = count;
+}
+
 void Sheet::Finish(bool accepted) {
   SetActive(false);
   Object().Destroy();
@@ -117,18 +180,24 @@ void ServiceSheets::PlayClip(std::function<void(bool)> done) {
 
 void ServiceSheets::AskSignIn(std::function<void(bool)> done) { Present("sign_in", std::move(done)); }
 
-void ServiceSheets::ChooseSnapshot(const std::string& title, const std::vector<SnapshotMetadata>& snapshots,
+void ServiceSheets::ChooseSnapshot(const std::string& title, const SnapshotShelf& snapshots,
                                    std::function<void(const SnapshotChoice&)> done) {
   Sheet& sheet = Present("snapshots", [done](bool createNew) { done({.createNew = createNew}); });
-  List<SheetLine> lines;
-  for (const SnapshotMetadata& snapshot : snapshots) lines.push_back(LineOf(snapshot, lines.Count()));
+  // Each copy is read once, when its row first comes into view; its cover is decoded only while it is drawn.
+  const auto read = std::make_shared<std::map<int, SnapshotMetadata>>();
+  const auto metadataAt = [snapshots, read](int index) -> const SnapshotMetadata& {
+    const auto [known, isNew] = read->try_emplace(index);
+    if (isNew) known->second = snapshots.read(snapshots.titles[index]);
+    return known->second;
+  };
+  const int count = static_cast<int>(snapshots.titles.size());
   sheet.titleText->text = TextManager::Format("sheet_snapshots_title", title);
-  sheet.emptyObj->SetActive(lines.empty());
-  sheet.UpdateList(lines);
+  sheet.emptyObj->SetActive(count == 0);
+  sheet.ShowLines(count, [metadataAt](int index) { return LineOf(metadataAt(index), index); });
   // A restored copy takes the place of the game in memory, so the player is asked first.
-  sheet.SetEvent([&sheet, snapshots, done](const SheetLine& line) {
+  sheet.SetEvent([&sheet, metadataAt, done](const SheetLine& line) {
     sheet.Ask(TextManager::Format("sheet_restore_question", line.detail),
-              [&sheet, done, picked = snapshots[line.index]] {
+              [&sheet, done, picked = metadataAt(line.index)] {
                 sheet.answer = [done, picked](bool) { done({.picked = picked}); };
                 sheet.Accept();
               });

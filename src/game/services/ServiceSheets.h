@@ -56,11 +56,23 @@ class Sheet : public CustomList<SheetLine> {
   void Ask(const std::string& question, std::function<void()> yes);
   void AnswerYes();
   void AnswerNo();
+  // Fills only the rows in view, each from `lineAt` as it comes into view, so that a list of any length opens at once
+  // and scrolls without a stall. The rows stand in the column of a `RowLayout`.
+  void ShowLines(int count, std::function<SheetLine(int index)> lineAt);
 
  private:
   void Finish(bool accepted);
+  Routine FollowScroll();
+  void FillWindow();
 
   std::function<void()> onYes;
+  std::function<SheetLine(int)> lineOf;
+  int lineCount = 0;
+  int windowFirst = -1;  // the line in the first row
+  int windowCount = 0;
+  float rowStep = 0;  // a row and the space after it
+  float paddingTop = 0;
+  float paddingBottom = 0;
 };
 
 class ServiceSheets : public Component, public Sheets {
@@ -80,7 +92,7 @@ class ServiceSheets : public Component, public Sheets {
 
   void PlayClip(std::function<void(bool)> done) override;
   void AskSignIn(std::function<void(bool)> done) override;
-  void ChooseSnapshot(const std::string& title, const std::vector<SnapshotMetadata>& snapshots,
+  void ChooseSnapshot(const std::string& title, const SnapshotShelf& snapshots,
                       std::function<void(const SnapshotChoice&)> done) override;
   void ShowAchievements(const TallyReader& steps) override;
   void ShowLeaderboards(const TallyReader& scores) override;

@@ -1,10 +1,9 @@
 #include "platform/desktop/FileAnalytics.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/Platform.h"
+#include "platform/Files.h"
 
 namespace vosk {
 
@@ -19,9 +18,9 @@ void FileAnalytics::LogEvent(const std::string& name, const std::vector<Paramete
   if (std::filesystem::file_size(file, missing) >= fullSize && !missing) {
     std::filesystem::rename(file, file + ".1", missing);
   }
-  std::ofstream stream(file, std::ios::app);
-  stream << event.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-  if (!stream) Platform::Report("cannot write " + file);
+  // The log never leaves the machine, so an event that cannot be written, or whatever is no file in its place, is
+  // passed over without a word.
+  WriteWholeFile(file, event.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n", true);
 }
 
 }  // namespace vosk

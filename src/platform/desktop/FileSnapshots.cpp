@@ -7,10 +7,12 @@
 #include <array>
 #include <charconv>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/Cipher.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/JsonReader.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -29,6 +31,20 @@ constexpr char kLastId[] = "SNAPSHOT_LAST_ID";
 // The longest save that the game reads, and room for the metadata around it. A longer file is never read.
 constexpr std::uintmax_t kMaxFileLength = kMaxSaveLength + (64 << 10);
 constexpr std::uint32_t kMaxCoverSide = 512;
+
+// As long as a save's play time may be, in milliseconds: until the end of the year 9999.
+constexpr std::int64_t kLongestPlay = 253'402'300'799'000;
+
+// A number that another machine, or a hand, may have written out of all range is taken as the nearest that a copy
+// could hold. Anything but a number is no copy.
+std::int64_t CountOf(const Json& value, std::int64_t most) {
+  if (value.is_number_unsigned()) {
+    return static_cast<std::int64_t>(std::min(value.get<std::uint64_t>(), static_cast<std::uint64_t>(most)));
+  }
+  if (value.is_number_integer()) return std::clamp(value.get<std::int64_t>(), std::int64_t{0}, most);
+  const double number = value.get<double>();
+  return number >= static_cast<double>(most) ? most : number > 0 ? static_cast<std::int64_t>(number) : 0;
+}
 
 // With an ending put on, such a name is a file right inside the folder.
 bool IsPlainName(const std::string& name) {
@@ -99,16 +115,17 @@ bool IsCover(const fs::path& file) {
          side(20) <= kMaxCoverSide;
 }
 
-bool WriteText(const fs::path& file, const std::string& text) {
-  return static_cast<bool>(std::ofstream(file, std::ios::binary) << text << std::flush);
-}
-
 bool WritePng(const fs::path& file, SnapshotCover cover) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(cover.rgba.data(), cover.width, cover.height, 32,
                                                             cover.width * 4, SDL_PIXELFORMAT_RGBA32);
-  const bool written = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+  std::FILE* const stream = surface ? OpenForWriting(file) : nullptr;
+  SDL_RWops* const rw = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+  if (stream && !rw) std::fclose(stream);
+  const bool written = rw && IMG_SavePNG_RW(surface, rw, 0) == 0;
+  // A full disk may show itself only as the file is closed.
+  const bool closed = rw && SDL_RWclose(rw) == 0;
   SDL_FreeSurface(surface);
-  return written;
+  return written && closed;
 }
 
 }  // namespace
@@ -130,7 +147,11 @@ void FileSnapshots::Load(ServiceAnswer<std::vector<SnapshotMetadata>> done) { do
 void FileSnapshots::Choose(const std::string& title, ServiceAnswer<SnapshotChoice> done) {
   Sheets* sheets = Platform::Get().sheets;
   if (!sheets) return done({ServiceStatus::kFailed, "there is no window to choose in"}, {});
-  sheets->ChooseSnapshot(title, List(), [done](const SnapshotChoice& choice) { done({}, choice); });
+  // Each copy is read only once its row comes into view, however many the folder holds.
+  const SnapshotShelf shelf{.titles = Names(), .read = [reader = FileSnapshots(folder)](const std::string& name) {
+                              return reader.Read(name, false).metadata;
+                            }};
+  sheets->ChooseSnapshot(title, shelf, [done](const SnapshotChoice& choice) { done({}, choice); });
 }
 
 void FileSnapshots::Open(const std::string& name, ServiceAnswer<Snapshot> done) {
@@ -155,7 +176,7 @@ void FileSnapshots::Commit(const Snapshot& snapshot, const SnapshotCover& cover,
   const std::string text = json.dump(1, '\t', false, Json::error_handler_t::replace);
   std::error_code showsInWriting;
   fs::create_directories(folder, showsInWriting);
-  if (!Replace(FileOf(name), [&](const fs::path& file) { return WriteText(file, text); })) {
+  if (!Replace(FileOf(name), [&](const fs::path& file) { return WriteWholeFile(file, text); })) {
     return done(Failure("write", name), {});
   }
   // The snapshot is good without its cover.
@@ -192,8 +213,8 @@ Snapshot FileSnapshots::Read(const std::string& name, bool withContents) const {
     if (std::string failure; !ReadJson(*text, json, failure)) throw std::runtime_error(failure);
     metadata.description = json.at("description");
     metadata.deviceName = json.at("deviceName");
-    metadata.playedTime = json.at("playedTime");
-    metadata.progressValue = json.at("progressValue");
+    metadata.playedTime = CountOf(json.at("playedTime"), kLongestPlay);
+    metadata.progressValue = CountOf(json.at("progressValue"), std::numeric_limits<std::int64_t>::max());
     const std::string& contents = json.at("contents").get_ref<const std::string&>();
     if (withContents) snapshot.contents = Cipher::FromBase64(contents).value();
   } catch (const std::exception&) {

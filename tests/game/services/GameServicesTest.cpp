@@ -7,6 +7,7 @@
 #include "engine/graphics/Sprite.h"
 #include "game/foundation/RecordJson.h"
 #include "game/services/GPManager.h"
+#include "game/services/ServiceSheets.h"
 #include "game/town/BuildingManager.h"
 #include "game/units/CharacterManager.h"
 #include "platform/Cipher.h"
@@ -258,6 +259,98 @@ TEST_F(GameServicesTest, ACopyTooLargeOrUnreadableIsListedAsSuchAndNeverRestored
     ClosePopups();
     EXPECT_EQ(Record().coin, 1);
   }
+}
+
+// A copy a day fills the folder. The sheet makes rows only for the copies in view, and reads each as it comes into
+// view, yet lists them all, the latest first, and restores the one that was tapped.
+TEST_F(GameServicesTest, AThousandCopiesOpenAtOnceAndTheLastIsRestoredAsListed) {
+  EnterSignedIn();
+  Record().coin = 4321;
+  SaveCopy();
+  Record().coin = 7;
+  SaveCopy();
+  for (int id = 3; id <= 1000; ++id) {
+    fs::copy_file(Snapshots() / "Vosk_2.snapshot", Snapshots() / fmt::format("Vosk_{}.snapshot", id));
+    fs::copy_file(Snapshots() / "Vosk_2.png", Snapshots() / fmt::format("Vosk_{}.png", id));
+  }
+  Record().coin = 1;
+  OpenChooser();
+  EXPECT_LT(FindComponents<SheetRow>().Count(), 10);
+  const auto shows = [&](const std::string& name) { return std::ranges::count(game->Texts(), name) == 1; };
+  EXPECT_TRUE(shows("Vosk_1000"));
+  EXPECT_FALSE(shows("Vosk_1"));
+
+  FindComponent<Sheet>()->SetScroll(0);
+  game->Frames(1);
+  for (const char* name : {"Vosk_4", "Vosk_3", "Vosk_2", "Vosk_1"}) EXPECT_TRUE(shows(name)) << name;
+  EXPECT_FALSE(shows("Vosk_1000"));
+  std::vector<Driver::Control> restores;
+  std::ranges::copy_if(game->Controls(), std::back_inserter(restores),
+                       [](const Driver::Control& control) { return control.handler == "ClickItem"; });
+  ASSERT_FALSE(restores.empty());
+  game->Tap(std::ranges::max(restores, {}, [](const Driver::Control& control) { return control.point.y; }).point);
+  Tap("AnswerYes");
+  EXPECT_TRUE(Says("success_load_data"));
+  EXPECT_EQ(Record().coin, 4321) << "the copy in the last row";
+}
+
+// Metadata that another machine or a hand may have written out of all range: the played time is shown as the nearest
+// that a save could hold, and a description that is no date as far as it fits in its row.
+TEST_F(GameServicesTest, ACopysMetadataOutOfRangeIsShownWithinIt) {
+  EnterSignedIn();
+  SaveCopy();
+  const Json whole = Json::parse(std::ifstream(Snapshots() / "Vosk_1.snapshot"));
+  constexpr std::int64_t kLongest = 253'402'300'799'000;  // the end of the year 9999
+  const std::pair<Json, std::int64_t> cases[] = {
+      {1e300, kLongest},
+      {std::numeric_limits<std::int64_t>::min(), 0},
+      {std::numeric_limits<std::uint64_t>::max(), kLongest},
+      {-1.5, 0},
+      {1500.7, 1500},
+      {8000, 8000},
+  };
+  for (const auto& [played, listed] : cases) {
+    SCOPED_TRACE(played.dump());
+    Json copy = whole;
+    copy["playedTime"] = played;
+    copy["progressValue"] = played;
+    std::ofstream(Snapshots() / "Vosk_1.snapshot") << copy.dump();
+    Platform::Get().snapshots->Load([&](const ServiceStatus&, const std::vector<SnapshotMetadata>& list) {
+      ASSERT_EQ(list.size(), 1);
+      EXPECT_EQ(list[0].flaw, SnapshotMetadata::Flaw::NONE);
+      EXPECT_EQ(list[0].playedTime, listed);
+      EXPECT_GE(list[0].progressValue, 0);
+    });
+  }
+  Json copy = whole;
+  copy["playedTime"] = std::numeric_limits<std::int64_t>::min();
+  copy["description"] = "2030-01-99/12:00";
+  std::ofstream(Snapshots() / "Vosk_1.snapshot") << copy.dump();
+  copy["description"] = std::string(100'000, 'x') + "\nmore";
+  std::ofstream(Snapshots() / "Vosk_2.snapshot") << copy.dump();
+  OpenChooser();
+  EXPECT_TRUE(Says("sheet_played", "00:00:00"));
+  EXPECT_TRUE(game->Shows("2030-01-99/12:00"));
+  EXPECT_EQ(std::ranges::count(game->Texts(), std::string(24, 'x') + "…"), 1);
+}
+
+// A pipe where a copy's draft is written would hold the game for ever. Without its draft the copy is not saved, and
+// the player is told; without its cover's, the copy is saved without one.
+TEST_F(GameServicesTest, APipeAtACopysDraftIsNeverWaitedOn) {
+  EnterSignedIn();
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"Vosk_1.snapshot.part", "fail_save_data", "Vosk_1.snapshot"},
+      {"Vosk_2.png.part", "success_save_data", "Vosk_2.png"},
+  };
+  for (const auto& [draft, outcome, missing] : cases) {
+    SCOPED_TRACE(draft);
+    const PipeInPlace pipe(Snapshots() / draft);
+    SaveCopy(outcome);
+    EXPECT_FALSE(pipe.WasWaitedOn());
+    EXPECT_FALSE(fs::exists(Snapshots() / missing));
+  }
+  SaveCopy();
+  EXPECT_TRUE(fs::exists(Snapshots() / "Vosk_3.png"));
 }
 
 TEST_F(GameServicesTest, ACopyThatCannotBeWrittenSaysSo) {

@@ -1,0 +1,17 @@
+// Files that the game writes beside the save, in folders that the player, a sync tool or another program may fill with
+// anything. Whatever stands there that is no regular file (a pipe, a device, a link) is refused at once: opening it
+// could wait for ever, or write where the game never meant to.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+
+namespace vosk {
+
+// Made when missing, emptied or appended to when a regular file; null when refused or when it cannot be opened.
+std::FILE* OpenForWriting(const std::filesystem::path& file, bool append = false);
+// All of the text, flushed; false when it was refused or not all of it was written.
+bool WriteWholeFile(const std::filesystem::path& file, std::string_view text, bool append = false);
+
+}  // namespace vosk
