@@ -238,6 +238,23 @@ TEST_F(QuestTest, AFarmsBatchCountsAsFoodAlone) {
   EXPECT_EQ(Offered(PRODUCE, 2)->currentData->step, 0);
 }
 
+// A title counts what is asked, its total; the target is named only where it tells what to do.
+TEST_F(QuestTest, ATitleGivesItsTotalAndOnlyTheTargetsThatItNames) {
+  EnterTownWith(TownAt(1));
+  const struct {
+    Quest::ModelData row;
+    std::string title;
+  } cases[] = {
+      {{.type = EXPLORE_UNLOCK, .targetId = 5, .totalStep = 1}, TextManager::Format("quest_explore_unlock", "1")},
+      {{.type = KILL_ENEMY, .totalStep = 1200}, TextManager::Format("quest_kill_enemy", "1,200")},
+      {{.type = BUILDING, .targetId = static_cast<int>(Building::Type::HQ), .totalStep = 3},
+       TextManager::Format("quest_building_text", "3", BuildingManager::Instance().GetName(Building::Type::HQ))},
+      {{.type = PRODUCE_RESOURCE_RATE, .totalStep = 3}, ""},
+  };
+  for (const auto& [row, title] : cases)
+    EXPECT_EQ(Quests().GetQuestTitle(*Make(row)), title) << static_cast<int>(row.type);
+}
+
 TEST_F(QuestTest, NoQuestAsksForMoreThanTheGameHolds) {
   EnterTownWith(TownAt(1));
   const GameData& tables = *Rules().gameData;
