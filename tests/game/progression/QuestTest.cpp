@@ -8,6 +8,7 @@
 #include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/town/BuildingManager.h"
+#include "game/town/BuildingObject.h"
 #include "game/town/BuildingUpgradeIndicator.h"
 #include "support/RecordTest.h"
 
@@ -111,10 +112,12 @@ TEST_F(QuestTest, AnAnnouncementShowsAtOnceInTheTownAsItIsOverAScreen) {
     for (const Working& quest : Quests().GetQuestList()) quest->currentData->alerted = true;
     for (const Working& quest : Quests().GetDailyQuestList()) quest->currentData->alerted = true;
     game->Wait(4);
-    const std::string fullIn =
-        TextManager::Get("marker_full_in").substr(0, TextManager::Get("marker_full_in").find('{'));
-    ASSERT_EQ(std::ranges::count_if(game->Texts(), [&](const std::string& text) { return text.starts_with(fullIn); }),
-              2);
+    // Each counts down to its full store.
+    for (const auto type : {Building::Type::MINE, Building::Type::SAWMILL}) {
+      const int remain = BuildingManager::Instance().GetData(type)->obj->RemainTimeFullCharge();
+      ASSERT_TRUE(std::ranges::any_of(std::array{remain - 1, remain, remain + 1},
+                                      [&](int time) { return game->Shows(Util::GetTimeDayString(time)); }));
+    }
 
     const auto announce = [](const Working& quest) {
       quest->currentData->complete = true;
