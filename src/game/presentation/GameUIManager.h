@@ -255,7 +255,7 @@ class GameUIManager : public Component {
   void LeaveTrip();
   void ClearBattlefield();
   void ShowCollected(RewardItemList& list);
-  void ShowTotals(RewardItemList& list) const;
+  void ShowRewardRows(RewardItemList& list) const;
 
   RoutineHandle boostCountdown;
   RoutineHandle intro;

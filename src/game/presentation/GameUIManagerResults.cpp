@@ -73,11 +73,11 @@ void GameUIManager::ShowExploreResult(bool clear) {
 
 void GameUIManager::ShowCollected(RewardItemList& list) {
   GetRewardItems(RewardType::COIN, 0, 0, battleGetCoinAmount);
-  ShowTotals(list);
+  ShowRewardRows(list);
 }
 
-// The coins' row stays, at 0 too.
-void GameUIManager::ShowTotals(RewardItemList& list) const { list.UpdateList(RewardKinds(battleRewardItems)); }
+// Every find has its row, in the order found, and the coins' row stays, at 0 too.
+void GameUIManager::ShowRewardRows(RewardItemList& list) const { list.UpdateList(battleRewardItems); }
 
 void GameUIManager::ShowLeftOut(const List<RewardItemData>& leftOut) {
   exploreLeftOutText->text = LeftOutText(leftOut);
@@ -89,7 +89,7 @@ void GameUIManager::ChargeCoin() {
   // The last zombies' coins are still hopping when a wave's result comes up.
   if (!resultObj->ActiveSelf() || battleRewardItems.empty()) return;
   battleRewardItems.back().amount = battleGetCoinAmount;
-  ShowTotals(*rewardItemList);
+  ShowRewardRows(*rewardItemList);
 }
 
 void GameUIManager::GetRewardItems(RewardType type, int id, int level, int amount) {

@@ -42,10 +42,12 @@ void Popup::Open(Vec2 position) {
 }
 
 void Popup::Close() {
-  if (closing) return;
+  // A popup still hiding starts its hide again and leaves the stack once; one back in the pool stays there.
+  const bool again = closing;
+  if (again && !PopupManager::Instance().CurrentPopups().Contains(this)) return;
   SetClosing(true);
   StopMoving();
-  if (!openSoundEffectPath.empty()) SoundManager::Instance().PlayEffect("popup_close");
+  if (!again && !openSoundEffectPath.empty()) SoundManager::Instance().PlayEffect("popup_close");
   if (!IsAnimated(hideType)) return CloseComplete();
 
   if (!tweenTransform) tweenTransform = &Object();

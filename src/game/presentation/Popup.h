@@ -30,7 +30,8 @@ class Popup : public Component {
   virtual void Open(Vec2 position);
   // Redraws from the current state of the game.
   virtual void UpdatePopup() {}
-  // Starts the hide. An override whose work must happen once begins with `if (IsClosing()) return;`.
+  // Starts the hide, or starts it again while it runs. An override whose work must happen once does it only when
+  // `IsClosing()` was false before the base close.
   // `PopupManager::CloseAll` does not come through here: undo in `OnDisable` what must never outlast the popup.
   virtual void Close();
   virtual void CloseComplete();

@@ -49,10 +49,11 @@ void PopupDialogue::Next() {
 }
 
 void PopupDialogue::Close() {
-  if (IsClosing()) return;
+  const bool again = IsClosing();
   // Taken out first: the tutorial's next step may open this very box.
   const Action action = std::exchange(completeAction, {});
   Popup::Close();
+  if (again) return;
   if (TutorialManager& tutorial = TutorialManager::Instance(); tutorial.isTutorial) tutorial.Next();
   if (action) action();
 }

@@ -36,7 +36,7 @@ Ref<Popup> PopupManager::Open(const std::string& name, SceneObject* startPos) {
 
 bool PopupManager::ClosePopup() {
   if (!HasPopup()) return false;
-  if (const Ref<Popup> top = currentPopups.front(); !top->IsClosing()) top->Close();
+  currentPopups.front()->Close();
   return true;
 }
 

@@ -29,8 +29,7 @@ void PopupMessage::Answer(bool yes) {
 }
 
 void PopupMessage::Close() {
-  if (IsClosing()) return;
-  // Taken out first: the callback may open a message in this very box.
+  // Taken out first: the callback may open a message in this very box. A second close finds none and only hides.
   const MessageCallback callback = std::exchange(messageCallback, {});
   const bool answer = isYes;
   Popup::Close();

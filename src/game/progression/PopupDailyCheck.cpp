@@ -22,8 +22,9 @@ void PopupDailyCheck::Open(Vec2 position) {
 }
 
 void PopupDailyCheck::Close() {
-  if (IsClosing()) return;
+  const bool again = IsClosing();
   Popup::Close();
+  if (again) return;
   Hud().UpdatePackagePopup();
 }
 

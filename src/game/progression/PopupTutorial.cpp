@@ -24,8 +24,9 @@ void PopupTutorial::Next() {
 }
 
 void PopupTutorial::Close() {
-  if (IsClosing()) return;
+  const bool again = IsClosing();
   Popup::Close();
+  if (again) return;
   Time::SetScale(1);
   Hud().UpdateGameSpeedUI();
 }

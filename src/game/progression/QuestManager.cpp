@@ -205,7 +205,6 @@ std::string QuestManager::GetQuestTitle(const Quest::Data& data) const {
       return TextManager::Format("quest_produce_text", ResourceName(static_cast<Resource::Type>(quest.targetId)),
                                  total);
     case BATTLE_CLEAR: return TextManager::Format("quest_battle_text", total);
-    case EXPLORE_UNLOCK: return TextManager::Format("quest_explore_unlock", total, quest.targetId);
     case NONE:
     case PRODUCE_RESOURCE_RATE: return {};
     default: return TextManager::Format("quest_" + Util::ToLower(std::string(EnumName(quest.type))), total);

@@ -69,7 +69,6 @@ void PopupBuildingHospital::UpdatePopup() {
 }
 
 void PopupBuildingHospital::Close() {
-  if (IsClosing()) return;
   Popup::Close();
   TownManager::Instance().UpdateCharacters();
 }
@@ -117,6 +116,7 @@ void PopupBuildingHospital::UnSelectCharacter(std::shared_ptr<CharacterData> sur
   Util::Debug("UnSelectCharacter  ", survivor ? survivor->id : 0);
   if (survivor) CharacterManager::Instance().RemoveHealWaitCharacter(*survivor);
   UpdatePopup();
+  if (buildingData) buildingData->obj->UpdateState();
 }
 
 void PopupBuildingHospital::ClickCoinComplete() {

@@ -21,7 +21,6 @@ void PopupReward::ShowLeftOut(const List<RewardItemData>& leftOut) {
 }
 
 void PopupReward::Close() {
-  if (IsClosing()) return;
   Popup::Close();
   if (const Action action = std::exchange(closeAction, {})) action();
 }

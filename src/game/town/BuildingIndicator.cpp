@@ -26,12 +26,12 @@ void BuildingIndicator::SetRemain(std::shared_ptr<Building::Data> data, int rema
   buildingData = std::move(data);
   stateImage->sprite = StateIcon();
   // The hours until the warehouse is full are nothing to wait for.
-  fillsWarehouse = buildingData->ProducesResources() && buildingData->currentData->state == State::PRODUCING;
+  const bool fillsWarehouse = buildingData->ProducesResources() && buildingData->currentData->state == State::PRODUCING;
   TutorialManager& tutorial = TutorialManager::Instance();
   if (tutorial.isTutorial && !fillsWarehouse) tutorial.StartWaitTime(remain);
 
   countdown.Stop();
-  Show(TimeText(std::max(remain, 0)), remain <= 0);
+  Show(Util::GetTimeDayString(std::max(remain, 0)), remain <= 0);
   if (remain > 0) countdown = Start(CountDown(remain));
 }
 
@@ -47,7 +47,7 @@ Routine BuildingIndicator::CountDown(int remainTime) {
   for (SecondTicker ticker; remainTime > 0;) {
     co_await ticker.Next();
     --remainTime;
-    Show(TimeText(remainTime), remainTime == 0);
+    Show(Util::GetTimeDayString(remainTime), remainTime == 0);
   }
   // The hospital's refresh discharges those who are well.
   const bool healing =
@@ -55,16 +55,9 @@ Routine BuildingIndicator::CountDown(int remainTime) {
   if (healing && buildingData->obj) buildingData->obj->UpdateState();
 }
 
-// Production never ends by itself, so its time needs saying what it is the time to.
-std::string BuildingIndicator::TimeText(int remain) const {
-  const std::string time = Util::GetTimeDayString(remain);
-  return fillsWarehouse ? TextManager::Format("marker_full_in", time) : time;
-}
-
 void BuildingIndicator::SetProducing(std::shared_ptr<Building::Data> data) {
   buildingData = std::move(data);
   countdown.Stop();
-  fillsWarehouse = false;
   stateImage->sprite = producingSprite;
   const Resource::Type product = buildingData->modelData->productType;
   if (GameManager::Instance().GetResource(product) >= BuildingManager::Instance().MaxResource(product)) {

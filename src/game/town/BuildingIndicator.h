@@ -35,11 +35,9 @@ class BuildingIndicator : public Indicator {
   const Sprite* StateIcon() const;
   void Show(const std::string& text, bool complete);
   Routine CountDown(int remainTime);
-  std::string TimeText(int remain) const;
 
   std::shared_ptr<Building::Data> buildingData;
   RoutineHandle countdown;
-  bool fillsWarehouse = false;  // the countdown is to a full warehouse, not to a batch
 };
 
 class BuildingNameIndicator : public Indicator {

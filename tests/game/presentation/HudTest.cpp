@@ -244,7 +244,7 @@ TEST_F(HudTest, TheTripClockSaysForHowManyStarsItRunsAndWhenOneIsLost) {
   EXPECT_TRUE(says(TextManager::Get("trip_clock_over")));
 }
 
-TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotal) {
+TEST_F(HudTest, ATripsResultShowsEachFindAsItsOwnCardInTheOrderFound) {
   EnterTown();
   const auto cards = [] {
     Names shown;
@@ -257,8 +257,8 @@ TEST_F(HudTest, ATripsResultShowsOneCardOfEachFindWithItsTotal) {
   for (const int level : {1, 1, 2, 1}) Hud().GetRewardItems(RewardType::CHARACTER_ITEM, 1, level, 1);
   for (int coin = 0; coin < 7; ++coin) Hud().ChargeCoin();
   Hud().ShowExploreResult(true);
-  EXPECT_EQ(cards(), (Names{"367", "3", "1"}));
-  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 9) << "the analytics count the rows, not the cards";
+  EXPECT_EQ(cards(), (Names{"60", "180", "60", "60", "1", "1", "1", "1", "7"})) << "nothing merged";
+  EXPECT_EQ(Hud().GetBattleRewardItemCount(), 9);
 
   Hud().exploreResultObj->SetActive(false);
   Hud().ExploreStart();

@@ -65,6 +65,23 @@ TEST_F(PopupTest, AQuestionIsAnsweredOnceHoweverOftenItIsTapped) {
   }
 }
 
+TEST_F(PopupTest, ASecondCloseOnTheWayOutStartsTheHideAgainAndAnswersNoMore) {
+  Launch();
+  int calls = 0;
+  PopupStack().Message("sure?", true, [&](bool) { ++calls; });
+  game->Wait(0.5);
+  const float hide = PopupStack().GetCurrentPopup()->hideDuration;
+  ASSERT_GT(hide, 0);
+  PopupStack().ClosePopup();
+  game->Wait(hide * 0.6);
+  PopupStack().ClosePopup();
+  game->Wait(hide * 0.6);
+  EXPECT_EQ(Popups(), Names{"message"});
+  game->Wait(hide);
+  EXPECT_EQ(Popups(), Names{});
+  EXPECT_EQ(calls, 1);
+}
+
 TEST_F(PopupTest, WhatACallbackOpensInTheSameBoxKeepsItsOwnCallback) {
   Launch();
   Names calls;

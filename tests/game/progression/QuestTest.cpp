@@ -8,6 +8,7 @@
 #include "game/progression/QuestManager.h"
 #include "game/progression/TutorialManager.h"
 #include "game/town/BuildingManager.h"
+#include "game/town/BuildingObject.h"
 #include "game/town/BuildingUpgradeIndicator.h"
 #include "support/RecordTest.h"
 
@@ -111,10 +112,12 @@ TEST_F(QuestTest, AnAnnouncementShowsAtOnceInTheTownAsItIsOverAScreen) {
     for (const Working& quest : Quests().GetQuestList()) quest->currentData->alerted = true;
     for (const Working& quest : Quests().GetDailyQuestList()) quest->currentData->alerted = true;
     game->Wait(4);
-    const std::string fullIn =
-        TextManager::Get("marker_full_in").substr(0, TextManager::Get("marker_full_in").find('{'));
-    ASSERT_EQ(std::ranges::count_if(game->Texts(), [&](const std::string& text) { return text.starts_with(fullIn); }),
-              2);
+    // Each counts down to its full store.
+    for (const auto type : {Building::Type::MINE, Building::Type::SAWMILL}) {
+      const int remain = BuildingManager::Instance().GetData(type)->obj->RemainTimeFullCharge();
+      ASSERT_TRUE(std::ranges::any_of(std::array{remain - 1, remain, remain + 1},
+                                      [&](int time) { return game->Shows(Util::GetTimeDayString(time)); }));
+    }
 
     const auto announce = [](const Working& quest) {
       quest->currentData->complete = true;
@@ -236,6 +239,23 @@ TEST_F(QuestTest, AFarmsBatchCountsAsFoodAlone) {
   buildings.CompleteProduce(farm);
   EXPECT_TRUE(Offered(PRODUCE, 1)->IsClaimable());
   EXPECT_EQ(Offered(PRODUCE, 2)->currentData->step, 0);
+}
+
+// A title counts what is asked, its total; the target is named only where it tells what to do.
+TEST_F(QuestTest, ATitleGivesItsTotalAndOnlyTheTargetsThatItNames) {
+  EnterTownWith(TownAt(1));
+  const struct {
+    Quest::ModelData row;
+    std::string title;
+  } cases[] = {
+      {{.type = EXPLORE_UNLOCK, .targetId = 5, .totalStep = 1}, TextManager::Format("quest_explore_unlock", "1")},
+      {{.type = KILL_ENEMY, .totalStep = 1200}, TextManager::Format("quest_kill_enemy", "1,200")},
+      {{.type = BUILDING, .targetId = static_cast<int>(Building::Type::HQ), .totalStep = 3},
+       TextManager::Format("quest_building_text", "3", BuildingManager::Instance().GetName(Building::Type::HQ))},
+      {{.type = PRODUCE_RESOURCE_RATE, .totalStep = 3}, ""},
+  };
+  for (const auto& [row, title] : cases)
+    EXPECT_EQ(Quests().GetQuestTitle(*Make(row)), title) << static_cast<int>(row.type);
 }
 
 TEST_F(QuestTest, NoQuestAsksForMoreThanTheGameHolds) {

@@ -51,6 +51,21 @@ TEST_F(HospitalScreenTest, AnEmptyPlaceInTheQueueChangesNothingButDrawsTheScreen
   EXPECT_EQ(screen.characterSelectList->CurrentCount(), 1);
 }
 
+// The back key pressed again while the screen shrinks away.
+TEST_F(HospitalScreenTest, ASecondCloseWhileHidingStartsTheHideAgainAndLeavesOnce) {
+  OpenScreen(Type::HOSPITAL);
+  const float hide = FindComponent<PopupBuildingHospital>()->hideDuration;
+  ASSERT_GT(hide, 0);
+  PopupManager::Instance().ClosePopup();
+  game->Wait(hide * 0.6);
+  PopupManager::Instance().ClosePopup();
+  game->Wait(hide * 0.6);
+  EXPECT_EQ(Popups(), Names{"hospital"}) << "still on its second way out";
+  game->Wait(hide);
+  EXPECT_EQ(Popups(), Names{});
+  EXPECT_FALSE(PopupManager::Instance().ClosePopup());
+}
+
 TEST_F(HospitalScreenTest, TheLastHealClosesTheScreenOnlyWhenNobodyIsLeftToTreat) {
   for (const int id : {101, 102}) Survivor(id).currentHp -= 2;
   OpenScreen(Type::HOSPITAL);

@@ -298,7 +298,7 @@ TEST_F(BuildingMarkerTest, AFarmsFullTimeGrowsWithTheWarehouseAtOnce) {
   const auto fullIn = [&] {
     const int remain = Data(Type::FARM).obj->RemainTimeFullCharge();
     EXPECT_GT(remain, 0);
-    return TextManager::Format("marker_full_in", Util::GetTimeDayString(remain));
+    return Util::GetTimeDayString(remain);
   };
   for (const bool paid : {false, true}) {
     SCOPED_TRACE(paid ? "finished now" : "tapped once due");

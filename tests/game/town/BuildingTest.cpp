@@ -149,7 +149,7 @@ TEST_F(ProductionTest, AFullWarehouseSendsTheWorkersHome) {
   Record().hasResources[FOOD] = kCap - 20;
   Work(2, 0, 0.5f);
   EXPECT_EQ(Data(Type::FARM).obj->RemainTimeFullCharge(), 58);
-  EXPECT_TRUE(game->Shows(TextManager::Format("marker_full_in", "00:00:58"))) << "not the time to a batch";
+  EXPECT_TRUE(std::ranges::count(game->Texts(), "00:00:58")) << "the time to a full store alone, not to a batch";
   EXPECT_EQ(Town().GetDefaultWorkerRestCount(), 1);
 
   game->Wait(63);
