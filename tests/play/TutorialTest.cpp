@@ -1,4 +1,6 @@
 // The whole tutorial, and every way in which a player can break off from it.
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 #include "engine/ui/Button.h"
@@ -148,6 +150,27 @@ TEST_P(TutorialInLanguage, PlaysToTheEndAndOffersNothingElseOnTheWay) {
   EXPECT_EQ(Popups().at(0), "daily_check");
   ClosePopups();
   EXPECT_TRUE(game->CanTap("ClickQuest"));
+}
+
+TEST_P(TutorialInLanguage, TheSkipQuestionSaysWhatThePlayerStartsWith) {
+  options.language = GetParam();
+  Begin().PlayUntil({2, 0});
+  Tap("SkipTutorial");
+  const std::string opening = Util::Split(TextManager::Get("ask_skip_tutorial"), '\n').front();
+  const std::vector<std::string> texts = game->Texts();
+  const auto question = std::ranges::find_if(texts, [&](const std::string& text) { return text.starts_with(opening); });
+  ASSERT_NE(question, texts.end());
+  Tap("ClickYes");
+
+  int built = 0;
+  for (const auto& [id, building] : Record().buildingDatas) built += building->EffectiveLevel() >= 1;
+  EXPECT_THAT(*question, testing::HasSubstr(std::to_string(built)));
+  EXPECT_THAT(*question, testing::HasSubstr(Util::GroupDigits(Record().coin)));
+  for (const auto type : {Resource::Type::FOOD, Resource::Type::WOOD, Resource::Type::IRON}) {
+    EXPECT_EQ(Rules().GetResource(type), Rules().GetResource(Resource::Type::FOOD));
+  }
+  EXPECT_EQ(*question,
+            TextManager::Format("ask_skip_tutorial", built, Record().coin, Rules().GetResource(Resource::Type::FOOD)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TutorialInLanguage, testing::Values("en", "ko"));

@@ -156,7 +156,10 @@ Routine TutorialManager::CountDown() {
 
 void TutorialManager::SkipTutorial() {
   if (!isTutorial || std::exchange(asksToSkip, true)) return;
-  PopupManager::Instance().Message(TextManager::Get("ask_skip_tutorial"), true, Bind(this, [this](bool yes) {
+  // The question tells what the player will start with, as the rules will give it.
+  const std::string question = TextManager::Format("ask_skip_tutorial", GameManager::buildingsAfterSkip,
+                                                   GameManager::coinsAfterSkip, GameManager::resourcesAfterSkip);
+  PopupManager::Instance().Message(question, true, Bind(this, [this](bool yes) {
                                      asksToSkip = false;
                                      if (!yes || !isTutorial) return;
                                      GameManager::Instance().TutorialCompletePlayerData();
