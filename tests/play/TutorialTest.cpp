@@ -162,15 +162,16 @@ TEST_P(TutorialInLanguage, TheSkipQuestionSaysWhatThePlayerStartsWith) {
   ASSERT_NE(question, texts.end());
   Tap("ClickYes");
 
+  // The figures of the town that the skip has left.
   int built = 0;
   for (const auto& [id, building] : Record().buildingDatas) built += building->EffectiveLevel() >= 1;
+  const int food = Rules().GetResource(Resource::Type::FOOD);
   EXPECT_THAT(*question, testing::HasSubstr(std::to_string(built)));
   EXPECT_THAT(*question, testing::HasSubstr(Util::GroupDigits(Record().coin)));
-  for (const auto type : {Resource::Type::FOOD, Resource::Type::WOOD, Resource::Type::IRON}) {
-    EXPECT_EQ(Rules().GetResource(type), Rules().GetResource(Resource::Type::FOOD));
-  }
-  EXPECT_EQ(*question,
-            TextManager::Format("ask_skip_tutorial", built, Record().coin, Rules().GetResource(Resource::Type::FOOD)));
+  // One figure stands for the three resources.
+  EXPECT_EQ(Rules().GetResource(Resource::Type::WOOD), food);
+  EXPECT_EQ(Rules().GetResource(Resource::Type::IRON), food);
+  EXPECT_EQ(*question, TextManager::Format("ask_skip_tutorial", built, Record().coin, food));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TutorialInLanguage, testing::Values("en", "ko"));
