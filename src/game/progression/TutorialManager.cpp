@@ -235,8 +235,8 @@ void TutorialManager::OnLateFrame() {
   if (skip) PlaceSkipButton();
 }
 
-// Over everything, where it hides least of what the player may need: the place it has while none hides less, else the
-// first of those that do.
+// Over everything, where it hides least of what the player may need. It keeps its place while no other hides less, so
+// that it does not jump about as screens come and go.
 void TutorialManager::PlaceSkipButton() {
   const GameManager& game = GameManager::Instance();
   // A question that was swept away with the other popups is never answered.
