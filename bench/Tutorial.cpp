@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Session.h"
+#include "engine/graphics/Graphics.h"
 #include "support/TutorialPlayer.h"
 
 namespace vosk {
@@ -15,7 +16,10 @@ void TutorialFrame(benchmark::State& state) {
   player.Begin();
   // The list of the wounded.
   player.PlayUntil({9, 3});
-  for (auto _ : state) session.game->Frames(1);
+  for (auto _ : state) {
+    session.game->Frames(1);
+    Graphics::Get().BuildDrawList();
+  }
 }
 
 BENCHMARK(TutorialFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
