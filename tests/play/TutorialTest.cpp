@@ -1,4 +1,6 @@
 // The whole tutorial, and every way in which a player can break off from it.
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 #include "engine/ui/Button.h"
@@ -148,6 +150,28 @@ TEST_P(TutorialInLanguage, PlaysToTheEndAndOffersNothingElseOnTheWay) {
   EXPECT_EQ(Popups().at(0), "daily_check");
   ClosePopups();
   EXPECT_TRUE(game->CanTap("ClickQuest"));
+}
+
+TEST_P(TutorialInLanguage, TheSkipQuestionSaysWhatThePlayerStartsWith) {
+  options.language = GetParam();
+  Begin().PlayUntil({2, 0});
+  Tap("SkipTutorial");
+  const std::string opening = Util::Split(TextManager::Get("ask_skip_tutorial"), '\n').front();
+  const std::vector<std::string> texts = game->Texts();
+  const auto question = std::ranges::find_if(texts, [&](const std::string& text) { return text.starts_with(opening); });
+  ASSERT_NE(question, texts.end());
+  Tap("ClickYes");
+
+  // The figures of the town that the skip has left.
+  int built = 0;
+  for (const auto& [id, building] : Record().buildingDatas) built += building->EffectiveLevel() >= 1;
+  const int food = Rules().GetResource(Resource::Type::FOOD);
+  EXPECT_THAT(*question, testing::HasSubstr(std::to_string(built)));
+  EXPECT_THAT(*question, testing::HasSubstr(Util::GroupDigits(Record().coin)));
+  // One figure stands for the three resources.
+  EXPECT_EQ(Rules().GetResource(Resource::Type::WOOD), food);
+  EXPECT_EQ(Rules().GetResource(Resource::Type::IRON), food);
+  EXPECT_EQ(*question, TextManager::Format("ask_skip_tutorial", built, Record().coin, food));
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TutorialInLanguage, testing::Values("en", "ko"));

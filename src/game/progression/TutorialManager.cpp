@@ -2,13 +2,17 @@
 
 #include "engine/content/Describe.h"
 #include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/battle/DragDropButton.h"
+#include "game/explore/ExploreCheckPoint.h"
 #include "game/foundation/TextManager.h"
 #include "game/foundation/Util.h"
 #include "game/presentation/FieldInteractiveObject.h"
 #include "game/presentation/GameUIManager.h"
+#include "game/presentation/Indicator.h"
 #include "game/presentation/PopupDialogue.h"
 #include "game/presentation/PopupManager.h"
 #include "game/presentation/PopupMessage.h"
@@ -34,8 +38,9 @@ RECORD(TutorialStep) {
            waitComplete, pause, dialogueData);
 }
 RECORD(TutorialCategory) { SETTINGS(needs, datas); }
+RECORD(TutorialManager::SkipPlace) { SETTINGS(anchor, position); }
 COMPONENT(TutorialManager, Component) {
-  SETTINGS(focus, datas, skipButtonObj, skip, battleCategory, testButtons);
+  SETTINGS(focus, datas, skipButtonObj, skip, skipPlaces, battleCategory, testButtons);
   HANDLERS(SkipTutorial);
 }
 
@@ -156,7 +161,10 @@ Routine TutorialManager::CountDown() {
 
 void TutorialManager::SkipTutorial() {
   if (!isTutorial || std::exchange(asksToSkip, true)) return;
-  PopupManager::Instance().Message(TextManager::Get("ask_skip_tutorial"), true, Bind(this, [this](bool yes) {
+  // The question tells what the player will start with, as the rules will give it.
+  const std::string question = TextManager::Format("ask_skip_tutorial", GameManager::buildingsAfterSkip,
+                                                   GameManager::coinsAfterSkip, GameManager::resourcesAfterSkip);
+  PopupManager::Instance().Message(question, true, Bind(this, [this](bool yes) {
                                      asksToSkip = false;
                                      if (!yes || !isTutorial) return;
                                      GameManager::Instance().TutorialCompletePlayerData();
@@ -227,7 +235,8 @@ void TutorialManager::OnLateFrame() {
   if (skip) PlaceSkipButton();
 }
 
-// Over everything, in the corner that the marker leaves free.
+// Over everything, where it hides least of what the player may need. It keeps its place while no other hides less, so
+// that it does not jump about as screens come and go.
 void TutorialManager::PlaceSkipButton() {
   const GameManager& game = GameManager::Instance();
   // A question that was swept away with the other popups is never answered.
@@ -235,15 +244,85 @@ void TutorialManager::PlaceSkipButton() {
   skipButtonObj->SetActive(!asksToSkip && game.CurrentScene() != GameManager::Scene::NONE);
   focus->Object().SetLocalScale(asksToSkip ? Vec2{} : Vec2{1, 1});
   skipButtonObj->SetAsLastSibling();
+  if (!skipButtonObj->IsActive() || skipPlaces.empty()) return;
 
-  const Vec2 place = skipButtonObj->LocalPosition();
-  skipButtonObj->SetLocalPosition({std::abs(place.x), place.y});
-  const std::optional<Rect> area = focus->TargetArea();
-  if (!area) return;
-  const Rect target = Rect::Between(game.ScreenToCanvas(area->Min()), game.ScreenToCanvas(area->Max()));
-  if (target.Overlaps(Rect::Around(skipButtonObj->Position(), skipButtonObj->Size()))) {
-    skipButtonObj->SetLocalPosition({-std::abs(place.x), place.y});
+  const std::vector<Kept> kept = KeptClear();
+  const auto cost = [&](int index) {
+    const Rect area = SkipArea(skipPlaces[index]);
+    int sum = 0;
+    for (const Kept& each : kept) sum += each.area.Overlaps(area) ? each.weight : 0;
+    return sum;
+  };
+  int best = 0;
+  for (int index = 1; index < skipPlaces.Count(); ++index) {
+    if (cost(index) < cost(best)) best = index;
   }
+  if (!skipPlaces.HasIndex(skipPlace) || cost(best) < cost(skipPlace)) skipPlace = best;
+  const SkipPlace& place = skipPlaces[skipPlace];
+  skipButtonObj->SetAnchors(place.anchor, place.anchor);
+  skipButtonObj->SetLocalPosition(place.position);
+}
+
+namespace {
+
+Rect AreaOf(const SceneObject& object) {
+  const Rect local = object.LocalRect();
+  return Rect::Between(object.ToWorld()(local.Min()), object.ToWorld()(local.Max()));
+}
+
+}  // namespace
+
+// On the canvas, as the button's own position counts.
+Rect TutorialManager::SkipArea(const SkipPlace& place) const {
+  const Rect screen = AreaOf(*skipButtonObj->Parent());
+  return Rect::Around(screen.Min() + screen.Size() * place.anchor + place.position, skipButtonObj->Size());
+}
+
+// What is on the screen: the step's target, the places a trip is after with their markers, and every control in play,
+// whether the step has switched it off or not, above all; then the controls under a screen, which show through its
+// backdrop; then the words of the screen on top.
+std::vector<TutorialManager::Kept> TutorialManager::KeptClear() const {
+  constexpr int kNeeded = 1000;
+  constexpr int kBelow = 10;
+  const GameManager& game = GameManager::Instance();
+  const auto onCanvas = [&](const Rect& pixels) {
+    return Rect::Between(game.ScreenToCanvas(pixels.Min()), game.ScreenToCanvas(pixels.Max()));
+  };
+  std::vector<Kept> kept;
+  if (const std::optional<Rect> area = focus->TargetArea()) kept.push_back({onCanvas(*area), kNeeded});
+
+  const SceneObject& canvas = *skipButtonObj->Parent();
+  const float screen = canvas.Size().x * canvas.Size().y;
+  std::vector<Kept> shown;  // since the last backdrop
+  for (const Ref<Component>& component : canvas.GetComponentsInChildren<Component>()) {
+    const SceneObject& object = component->Object();
+    if (object.IsWithin(skipButtonObj) || object.IsWithin(&focus->Object())) continue;
+    if (IsControl(component)) {
+      const Rect area = AreaOf(object);
+      if (area.width * area.height < screen / 2) {
+        shown.push_back({area, kNeeded});
+        continue;
+      }
+      for (const Kept& each : shown) {
+        if (each.weight == kNeeded) kept.push_back({each.area, kBelow});
+      }
+      shown.clear();
+    } else if (const auto* text = dynamic_cast<const Text*>(component.Get())) {
+      if (!text->text.empty()) shown.push_back({AreaOf(object), 1});
+    } else if (const auto* marker = dynamic_cast<const Indicator*>(component.Get())) {
+      const Ref<SceneObject> goal = marker->Target();
+      if (!goal || !goal->GetComponent<ExploreCheckPoint>()) continue;
+      kept.push_back({Rect::Around(object.Position(), marker->size), kNeeded});
+      const Ref<Camera> camera = Camera::Main();
+      const Ref<Collider> collider = goal->GetComponent<Collider>();
+      if (!camera || !collider) continue;
+      const Rect bounds = collider->Bounds();
+      kept.push_back(
+          {onCanvas(Rect::Between(camera->WorldToScreen(bounds.Min()), camera->WorldToScreen(bounds.Max()))), kNeeded});
+    }
+  }
+  kept.insert(kept.end(), shown.begin(), shown.end());
+  return kept;
 }
 
 }  // namespace vosk

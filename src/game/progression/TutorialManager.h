@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/foundation/Singleton.h"
 #include "game/progression/TutorialScript.h"
@@ -19,6 +20,13 @@ class TutorialManager : public Singleton<TutorialManager> {
   using Data = TutorialStep;
   using CategoryData = TutorialCategory;
 
+  // A place for the skip button: a point of the screen, as a share of its width and height, and the button's middle
+  // from there.
+  struct SkipPlace {
+    Vec2 anchor;
+    Vec2 position;
+  };
+
   // The categories for which the rules prepare the record.
   static constexpr int healCategory = 9;
   static constexpr int exploreCategory = 13;
@@ -31,6 +39,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   List<CategoryData> datas;
   Ref<SceneObject> skipButtonObj;
   bool skip = false;
+  List<SkipPlace> skipPlaces;     // tried in order, for one that hides no control and no goal
   List<int> battleCategory;       // the first plays the scripted wave
   List<std::string> testButtons;  // names of buttons that stay usable beside a target
 
@@ -78,6 +87,13 @@ class TutorialManager : public Singleton<TutorialManager> {
   void Lock();
   bool StaysUsable(const SceneObject& object) const;
   void PlaceSkipButton();
+  // What the skip button had better not hide, weighed by how much it matters.
+  struct Kept {
+    Rect area;
+    int weight;
+  };
+  Rect SkipArea(const SkipPlace& place) const;
+  std::vector<Kept> KeptClear() const;
 
   RoutineHandle timer;
   RoutineHandle countdown;
@@ -85,6 +101,7 @@ class TutorialManager : public Singleton<TutorialManager> {
   bool isHealed = false;
   bool awaitsLastTap = false;
   bool asksToSkip = false;
+  int skipPlace = -1;  // of `skipPlaces`
 
   std::optional<List<Ref<SceneObject>>> usable;  // set while the controls are off
   List<Ref<Component>> disabledControls;

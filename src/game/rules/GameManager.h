@@ -410,6 +410,12 @@ class GameManager : public Singleton<GameManager> {
 
   // ---- Tutorial: the story, and the record as each lesson needs it
 
+  // A player who skips the tutorial finds the buildings from the headquarters on to this many standing at level 1,
+  // and holds these coins, and this much of each resource that the town produces.
+  static constexpr int buildingsAfterSkip = 7;
+  static constexpr int coinsAfterSkip = 1000;
+  static constexpr int resourcesAfterSkip = 0;
+
   // Null for an id without lines.
   const List<DialogueData>* GetDialogueData(int id) const { return dialogueDatas.Find(id); }
   void SetTutorial(int idx);

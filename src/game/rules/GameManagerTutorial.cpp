@@ -8,7 +8,6 @@
 namespace vosk {
 namespace {
 
-constexpr int kCoinsAfterSkip = 1000;
 constexpr int kPupil = 101;    // who is levelled up
 constexpr int kRescued = 105;  // who is employed
 constexpr int kRescuedCost = 500;
@@ -45,11 +44,12 @@ void GameManager::CompleteTutorial() {
 void GameManager::TutorialCompletePlayerData() {
   PlayerData& record = GetPlayerData();
   record.tutorial = true;
-  record.coin = kCoinsAfterSkip;
+  record.coin = coinsAfterSkip;
   for (const auto type : {Resource::Type::FOOD, Resource::Type::IRON, Resource::Type::WOOD}) {
-    record.hasResources[type] = 0;
+    record.hasResources[type] = resourcesAfterSkip;
   }
-  for (int id = static_cast<int>(Building::Type::HQ); id <= static_cast<int>(Building::Type::FACTORY); ++id) {
+  const int first = static_cast<int>(Building::Type::HQ);
+  for (int id = first; id < first + buildingsAfterSkip; ++id) {
     std::shared_ptr<Building::CurrentData>& building = record.buildingDatas[id];
     if (!building) building = std::make_shared<Building::CurrentData>();
     building->level = 1;
