@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -80,28 +81,47 @@ void OpenCopiesWithCovers(benchmark::State& state) {
 }
 BENCHMARK(OpenCopiesWithCovers)->Arg(1'000)->Arg(2'000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// From the top to the last row in steps of a fling, and then back with one pull of the scrollbar.
-void ScrollCopies(benchmark::State& state) {
+// From the top to the last row in steps of a fling, and then back with one pull of the scrollbar. Laid out, as the
+// frame's own work; drawn, with the draw that takes in the covers as they come into view.
+void ScrollCopies(benchmark::State& state, bool drawn) {
   Session session;
   session.EnterTown();
   FillWithCopies(session, static_cast<int>(state.range(0)));
   double longest = 0;
+  std::vector<double> frames;
   for (auto _ : state) {
     OpenSheet();
     session.game->Frames(1);
+    if (drawn) Graphics::Get().Draw();
     const Ref<Sheet> list = FindComponent<Sheet>();
     const auto frame = [&](float position) {
-      longest = std::max(longest, session.TimeOpening([&] { list->SetScroll(position); }));
+      Graphics::Get().BuildDrawList();
+      const auto start = std::chrono::steady_clock::now();
+      list->SetScroll(position);
+      session.game->Frames(1);
+      drawn ? Graphics::Get().Draw() : static_cast<void>(Graphics::Get().BuildDrawList());
+      frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      longest = std::max(longest, frames.back());
     };
     constexpr int kSteps = 400;
     for (int step = 1; step <= kSteps; ++step) frame(1 - static_cast<float>(step) / kSteps);
     frame(1);
     state.SetIterationTime(longest);
+    // Sorted, for the middle frame and the count of those that took longer than one at 60 frames a second.
+    std::ranges::sort(frames);
+    state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+    state.counters["over_16ms"] =
+        static_cast<double>(std::ranges::count_if(frames, [](double each) { return each > 0.016; }));
     session.game->Back();
     session.game->Frames(1);
   }
 }
-BENCHMARK(ScrollCopies)->Arg(2'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollCopies, laidOut, false)
+    ->Arg(2'000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollCopies, drawn, true)->Arg(2'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // What a list of every copy's metadata costs, as when the game looks for the copy played longest.
 void ListCopies(benchmark::State& state) {

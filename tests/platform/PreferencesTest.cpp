@@ -557,5 +557,17 @@ TEST(AnalyticsFileTest, KeepsOrderAndKindsAndRollsOver) {
   EXPECT_THAT(line, testing::HasSubstr("Second"));
 }
 
+// Whatever stands where the older half goes and cannot be replaced, the log never grows past its size: the events
+// that it cannot take are passed over.
+TEST(AnalyticsFileTest, NeverGrowsPastItsSizeWhenItCannotRollOver) {
+  const TemporaryFolder folder;
+  const std::string file = folder.Path() + "/analytics.jsonl";
+  std::filesystem::create_directories(file + ".1/kept");
+  FileAnalytics analytics(file, 50);
+  for (int event = 0; event < 20; ++event) analytics.LogEvent("Build", {{"level", std::int64_t{event}}});
+  EXPECT_LT(std::filesystem::file_size(file), 100);
+  EXPECT_TRUE(std::filesystem::exists(file + ".1/kept"));
+}
+
 }  // namespace
 }  // namespace vosk

@@ -178,6 +178,7 @@ Gpu::Gpu() {
 
 Gpu::~Gpu() {
   for (const auto& [texture, loaded] : textures) glDeleteTextures(1, &loaded.name);
+  glDeleteTextures(1, &clear);
   for (const auto& [kind, program] : programs) glDeleteProgram(program.name);
   glDeleteBuffers(1, &buffer);
 }
@@ -219,7 +220,10 @@ Picture Gpu::Capture(const DrawList& list) {
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("There is no framebuffer to draw a picture in");
   }
+  // A picture is drawn as it is, every cover decoded, whatever the threads' speed.
+  waitsForPictures = true;
   Draw(list);
+  waitsForPictures = false;
 
   const std::ptrdiff_t pitch = picture.width * 4;
   picture.rgba.resize(pitch * picture.height);
@@ -235,12 +239,22 @@ void Gpu::Expect(const Texture& page) {
 }
 
 // Waits for the pages that this frame needs, which are decoded side by side, and takes in one other that is ready.
+// Pictures from outside the content, such as the covers that a scrolled list brings into view, are not waited for on
+// the screen: each stays clear until it is decoded, so that no frame is held up by them.
 void Gpu::LoadPages(const DrawList& list) {
   for (const Batch& batch : list.batches) {
     for (int slot = 0; slot < batch.textureCount; ++slot) Expect(*batch.textures[slot]);
   }
   for (const Batch& batch : list.batches) {
-    for (int slot = 0; slot < batch.textureCount; ++slot) Upload(*batch.textures[slot]);
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+      const Texture& page = *batch.textures[slot];
+      const auto decoded = decoding.find(&page);
+      if (page.outside && !waitsForPictures && decoded != decoding.end() &&
+          decoded->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        continue;
+      }
+      Upload(page);
+    }
   }
   const auto ready = std::find_if(decoding.begin(), decoding.end(), [](const auto& each) {
     return each.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -273,6 +287,12 @@ void Gpu::UseProgram(const Batch& batch, Vec2 screenSize) {
 }
 
 void Gpu::Bind(Texture& texture) {
+  if (texture.outside && !textures.contains(&texture)) {
+    // Still being decoded.
+    constexpr std::uint32_t kClear = 0;
+    if (clear == 0) clear = NewTexture(GL_RGBA, 1, 1, &kClear);
+    return glBindTexture(GL_TEXTURE_2D, clear);
+  }
   Loaded& loaded = textures[&texture];
   loaded.lastFrame = frame;
   if (loaded.name == 0) {

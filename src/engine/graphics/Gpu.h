@@ -43,6 +43,8 @@ class Gpu {
   std::map<const Texture*, Loaded> textures;
   std::map<const Texture*, std::future<std::shared_ptr<SDL_Surface>>> decoding;
   long frame = 0;
+  unsigned clear = 0;  // stands for a picture until it is decoded
+  bool waitsForPictures = false;
 };
 
 }  // namespace vosk

@@ -71,7 +71,9 @@ COMPONENT(ServiceSheets, Component) { SETTINGS(clipSeconds, achievements, leader
 
 void SheetRow::SetData(const SheetLine& line) {
   ListItem::SetData(line);
-  if (line.picture) picture->sprite = line.picture;
+  // A row is taken up again by another line as its list scrolls: a line without a picture gets the row's own back.
+  if (!ownPicture) ownPicture = picture->sprite;
+  picture->sprite = line.picture ? line.picture : *ownPicture;
   nameText->text = line.name;
   detailText->text = line.detail;
   valueText->text = line.value;

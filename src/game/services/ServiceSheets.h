@@ -2,6 +2,7 @@
 // its tutorial know nothing of them, and while one is up the back key is its own.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/presentation/CustomList.h"
@@ -33,6 +34,9 @@ class SheetRow : public ListItem<SheetLine> {
   Ref<SceneObject> doneObj;
 
   void SetData(const SheetLine& line) override;
+
+ private:
+  std::optional<const Sprite*> ownPicture;  // as the template has it, taken before any line's
 };
 
 // The root of a sheet's template; each sheet sets the references that it has a use for.

@@ -16,7 +16,10 @@ void FileAnalytics::LogEvent(const std::string& name, const std::vector<Paramete
 
   std::error_code missing;
   if (std::filesystem::file_size(file, missing) >= fullSize && !missing) {
-    std::filesystem::rename(file, file + ".1", missing);
+    // Whatever stands in the older half's place and cannot be replaced keeps the log as it is, rather than let it grow.
+    std::error_code refused;
+    std::filesystem::rename(file, file + ".1", refused);
+    if (refused) return;
   }
   // The log never leaves the machine, so an event that cannot be written, or whatever is no file in its place, is
   // passed over without a word.

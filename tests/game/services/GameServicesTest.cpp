@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/RecordJson.h"
 #include "game/services/GPManager.h"
 #include "game/services/ServiceSheets.h"
@@ -292,6 +295,54 @@ TEST_F(GameServicesTest, AThousandCopiesOpenAtOnceAndTheLastIsRestoredAsListed) 
   Tap("AnswerYes");
   EXPECT_TRUE(Says("success_load_data"));
   EXPECT_EQ(Record().coin, 4321) << "the copy in the last row";
+}
+
+// The rows are taken up again as the list scrolls. One that showed a copy's cover, and then shows a copy that has
+// none or is damaged, must not go on showing the other copy's picture beside its name.
+TEST_F(GameServicesTest, ARowTakenUpAgainShowsNoCoverOfAnotherCopy) {
+  EnterSignedIn();
+  SaveCopy();
+  SaveCopy();
+  for (int id = 3; id <= 40; ++id) {
+    fs::copy_file(Snapshots() / "Vosk_2.snapshot", Snapshots() / fmt::format("Vosk_{}.snapshot", id));
+    fs::copy_file(Snapshots() / "Vosk_2.png", Snapshots() / fmt::format("Vosk_{}.png", id));
+  }
+  fs::remove(Snapshots() / "Vosk_1.png");
+  std::ofstream(Snapshots() / "Vosk_2.snapshot") << "{";
+  std::set<const Sprite*> covers;
+  for (int id = 2; id <= 40; ++id) {
+    covers.insert(Graphics::Get().LoadPicture((Snapshots() / fmt::format("Vosk_{}.png", id)).string()));
+  }
+  OpenChooser();
+  FindComponent<Sheet>()->SetScroll(0);
+  game->Frames(1);
+  for (const char* name : {"Vosk_1", "Vosk_2"}) {
+    const List<Ref<SheetRow>> rows = FindComponents<SheetRow>();
+    const auto row =
+        std::ranges::find_if(rows, [&](const Ref<SheetRow>& each) { return each->nameText->text == name; });
+    ASSERT_NE(row, rows.end()) << name;
+    EXPECT_FALSE(covers.contains((*row)->picture->sprite)) << name;
+  }
+}
+
+// On the screen a cover shows once it is decoded, and no frame waits for it; a picture of the screen, as the driver
+// and a copy's own cover take, always shows it, however slow the decoding.
+TEST_F(GameServicesTest, APictureOfTheChooserShowsTheCoversAtOnce) {
+  EnterSignedIn();
+  SaveCopy();
+  OpenChooser();
+  // Drawn for the first time here: the cover's decoding begins with this picture.
+  game->Frames(60);
+  const Picture first = game->TakePicture();
+  game->Frames(1);
+  const Picture later = game->TakePicture();
+  EXPECT_TRUE(first.rgba == later.rgba);
+  game->Back();
+  ClosePopups();
+  fs::remove(Snapshots() / "Vosk_1.png");
+  OpenChooser();
+  game->Frames(60);
+  EXPECT_FALSE(game->TakePicture().rgba == later.rgba) << "the cover is drawn";
 }
 
 // Metadata that another machine or a hand may have written out of all range: the played time is shown as the nearest
