@@ -23,7 +23,13 @@ COMPONENT(CutSceneObject, Component) {
 }
 
 void PopupCutScene::SetData(int idx) {
-  for (int i = 0; i < cutScenes.Count(); ++i) cutScenes[i]->SetActive(i == idx);
+  for (int i = 0; i < cutScenes.Count(); ++i) {
+    cutScenes[i]->SetActive(i == idx);
+    // The strips share one subtitle bar, which a strip skipped before its caption ended leaves up; the new strip shows
+    // its own from its next frame on.
+    const Ref<CutSceneObject> strip = cutScenes[i]->GetComponent<CutSceneObject>();
+    if (strip && strip->subtitleObj) strip->subtitleObj->SetActive(false);
+  }
   scrollValue = 1;
   scrollBar->SetValue(scrollValue);
   isClose = false;

@@ -86,6 +86,18 @@ TEST_F(CutSceneTest, HoldingTheStripStopsItAndHoldingTheArrowHurriesIt) {
   EXPECT_NEAR(ScrolledInASecond(), steady, 1e-4);
 }
 
+// The subtitle bar is the popup's own, and the popup comes back for the tutorial's strips.
+TEST_F(CutSceneTest, AStripOpensWithoutTheCaptionOfTheOneSkippedBefore) {
+  LaunchIntro();
+  ASSERT_TRUE(game->WaitUntil([&] { return ShowsText("cut_scene_0_0"); }));
+  game->Tap("Skip");
+  ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("ClickTitle"); }));
+
+  PopupManager::Instance().Open<PopupCutScene>("cut_scene")->SetData(1);
+  EXPECT_FALSE(ShowsText("cut_scene_0_0")) << "drawn over the first picture of the next strip";
+  EXPECT_TRUE(game->WaitUntil([&] { return ShowsText("cut_scene_1_0"); }));
+}
+
 TEST_F(CutSceneTest, KoreanHasNoSubtitlesAndSkippingTwiceFadesOnce) {
   options.language = "ko";
   LaunchIntro();
