@@ -14,20 +14,14 @@
 #include "game/town/BuildingManager.h"
 #include "game/town/BuildingObject.h"
 #include "support/TripPilot.h"
+#include "support/WindowShapes.h"
 
 namespace vosk {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Shape {
-  int width;
-  int height;
-  const char* language;
-  bool atTheEnd = false;  // the town of a player who has built everything
-};
-
-class ScreenWalk : public BattleFixture, public testing::WithParamInterface<Shape> {
+class ScreenWalk : public BattleFixture, public testing::WithParamInterface<WindowShape> {
  protected:
   void SetUp() override {
     options.width = GetParam().width;
@@ -231,18 +225,18 @@ TEST_P(ScreenWalk, NothingIsCutOffOrLiesOverAControl) {
   LookAtResult("trip's result");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenWalk,
-                         testing::Values(Shape{640, 1136, "en"}, Shape{640, 1136, "ko"}, Shape{720, 1600, "en"},
-                                         Shape{720, 1600, "ko"}, Shape{900, 1200, "en"}, Shape{900, 1200, "ko"},
-                                         Shape{1080, 2400, "en"}, Shape{1080, 2400, "ko"}, Shape{768, 1024, "en"},
-                                         Shape{768, 1024, "ko"}, Shape{1280, 720, "en"}, Shape{1280, 720, "ko"},
-                                         Shape{480, 800, "en"}, Shape{480, 800, "ko"}, Shape{640, 1136, "en", true},
-                                         Shape{640, 1136, "ko", true}, Shape{1280, 720, "en", true},
-                                         Shape{480, 800, "ko", true}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}_{}{}", info.param.width, info.param.height, info.param.language,
-                                              info.param.atTheEnd ? "_end" : "");
-                         });
+// And the town at its end, in a tall and a wide window of each language.
+std::vector<WindowShape> WalkedShapes() {
+  std::vector<WindowShape> shapes = EveryWindowShape();
+  for (const WindowShape end : {WindowShape{640, 1136, "en", true}, WindowShape{640, 1136, "ko", true},
+                                WindowShape{1280, 720, "en", true}, WindowShape{480, 800, "ko", true}}) {
+    shapes.push_back(end);
+  }
+  return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenWalk, testing::ValuesIn(WalkedShapes()),
+                         [](const auto& info) { return ShapeName(info.param); });
 
 }  // namespace
 }  // namespace vosk

@@ -1,7 +1,5 @@
 // Plays the tutorial in each shape of window and each language, and asks of each step that no text is cut off or too
 // small, that nothing lies over what can be tapped, and that the skip button hides nothing the step is about.
-#include <fmt/format.h>
-
 #include "engine/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
@@ -14,17 +12,12 @@
 #include "support/RecordTest.h"
 #include "support/TripPilot.h"
 #include "support/TutorialPlayer.h"
+#include "support/WindowShapes.h"
 
 namespace vosk {
 namespace {
 
 using Place = TutorialPlayer::Place;
-
-struct Shape {
-  int width;
-  int height;
-  const char* language;
-};
 
 TutorialManager& Tutorial() { return TutorialManager::Instance(); }
 
@@ -35,7 +28,7 @@ Rect ScreenArea(const SceneObject& object, const Camera& camera) {
                        camera.WorldToScreen(object.ToWorld()(local.Max())));
 }
 
-class TutorialWalk : public RecordTest, public testing::WithParamInterface<Shape> {
+class TutorialWalk : public RecordTest, public testing::WithParamInterface<WindowShape> {
  protected:
   void SetUp() override {
     options.width = GetParam().width;
@@ -114,16 +107,8 @@ TEST_P(TutorialWalk, NothingIsCutOffOrLiesOverAControl) {
   player.PlayToEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TutorialWalk,
-                         testing::Values(Shape{640, 1136, "en"}, Shape{640, 1136, "ko"}, Shape{720, 1600, "en"},
-                                         Shape{720, 1600, "ko"}, Shape{900, 1200, "en"}, Shape{900, 1200, "ko"},
-                                         Shape{1080, 2400, "en"}, Shape{1080, 2400, "ko"}, Shape{768, 1024, "en"},
-                                         Shape{768, 1024, "ko"}, Shape{1280, 720, "en"}, Shape{1280, 720, "ko"},
-                                         Shape{480, 800, "en"}, Shape{480, 800, "ko"}, Shape{1920, 1080, "en"},
-                                         Shape{1920, 1080, "ko"}, Shape{1024, 1366, "en"}, Shape{1024, 1366, "ko"}),
-                         [](const auto& info) {
-                           return fmt::format("{}x{}_{}", info.param.width, info.param.height, info.param.language);
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, TutorialWalk, testing::ValuesIn(EveryWindowShape()),
+                         [](const auto& info) { return ShapeName(info.param); });
 
 }  // namespace
 }  // namespace vosk
