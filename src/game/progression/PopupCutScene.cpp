@@ -79,7 +79,8 @@ void CutSceneObject::OnFrame() {
   if (scrollEffects.HasIndex(currentEffectIdx) && value <= scrollEffects[currentEffectIdx].scroll) {
     SoundManager::Instance().PlayEffect(scrollEffects[currentEffectIdx++].clip);
   }
-  if (TextManager::Instance().locale != Locale::KOR) ShowSubtitle(value);
+  // The pictures carry no words, so the captions tell the story in every language.
+  ShowSubtitle(value);
 }
 
 void CutSceneObject::ShowSubtitle(float scrollValue) {

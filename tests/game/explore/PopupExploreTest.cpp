@@ -1,10 +1,13 @@
 #include "game/explore/PopupExplore.h"
 
+#include "engine/graphics/Geometry.h"
+#include "engine/ui/Text.h"
 #include "game/explore/ExploreManager.h"
 #include "game/foundation/Names.h"
 #include "game/presentation/PopupManager.h"
 #include "game/town/BuildingManager.h"
 #include "support/RecordTest.h"
+#include "support/WindowShapes.h"
 
 namespace vosk {
 namespace {
@@ -121,6 +124,46 @@ TEST_F(PopupExploreTest, AnAutomaticTripSaysWhatTheWarehouseHadNoRoomFor) {
   EXPECT_EQ(Popups().at(0), "reward");
   EXPECT_FALSE(game->Shows(TextManager::Get("reward_left_out").substr(0, 10))) << "all of it fitted";
 }
+
+// A tag on a card, the leader's on the first seat and the rescue's on the survivor on offer, leaves its level in sight.
+class CardTagTest : public PopupExploreTest, public testing::WithParamInterface<WindowShape> {
+ protected:
+  void SetUp() override {
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    options.language = GetParam().language;
+    EnterTown();
+  }
+
+  static Rect Area(const std::string& path) {
+    const Ref<SceneObject> object = SceneObject::Find(path);
+    return BoundsOf(object->ToWorld(), object->LocalRect());
+  }
+  static void ExpectLevelBesideTag(const std::string& card, const std::string& tag) {
+    const Ref<Text> level = SceneObject::Find(card + "/character/level")->GetComponent<Text>();
+    ASSERT_TRUE(level->Object().IsActive()) << card;
+    EXPECT_EQ(level->text, "Lv.1") << card;
+    EXPECT_FALSE(level->Overflows()) << card;
+    ASSERT_TRUE(SceneObject::Find(tag)->IsActive()) << tag;
+    EXPECT_TRUE(IsEmpty(Intersection(Area(card + "/character/level"), Area(tag)))) << tag << " lies over the level";
+  }
+};
+
+TEST_P(CardTagTest, TheLeaderAndTheRescueShowTheirLevelsBesideTheirTags) {
+  OpenAndReadCost();
+  PickFirstFree();
+  game->Wait(0.5);
+  const std::string paper = "Canvas/popups/explore/frame/paper/";
+  ExpectLevelBesideTag(paper + "party/cards/slots/Seat_0", paper + "party/leader");
+  ExpectLevelBesideTag(paper + "finds/cards/survivor", paper + "finds/cards/survivor/tag");
+  const Json state = game->State();
+  EXPECT_EQ(state["clipped"], Json::array());
+  EXPECT_EQ(state["covered"], Json::array());
+  EXPECT_EQ(state["tiny"], Json::array());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CardTagTest, testing::ValuesIn(EveryWindowShape()),
+                         [](const auto& info) { return ShapeName(info.param); });
 
 }  // namespace
 }  // namespace vosk

@@ -3,6 +3,7 @@
 #include "game/presentation/PopupManager.h"
 #include "game/progression/PopupCutScene.h"
 #include "support/RecordTest.h"
+#include "support/WindowShapes.h"
 
 namespace vosk {
 namespace {
@@ -28,7 +29,11 @@ class CutSceneTest : public RecordTest {
   }
 };
 
-TEST_F(CutSceneTest, TheIntroPlaysOnceWithItsSoundsAndSubtitlesAndLeadsToTheTitle) {
+// The pictures carry no words, so the captions tell the story in every language.
+class IntroTest : public CutSceneTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(IntroTest, TheIntroPlaysOnceWithItsSoundsAndSubtitlesAndLeadsToTheTitle) {
+  options.language = GetParam();
   LaunchIntro();
   game->Back();
   for (const char* key : {"cut_scene_0_0", "cut_scene_0_1", "cut_scene_0_2", "cut_scene_0_3", "cut_scene_0_4"}) {
@@ -43,12 +48,15 @@ TEST_F(CutSceneTest, TheIntroPlaysOnceWithItsSoundsAndSubtitlesAndLeadsToTheTitl
   EXPECT_EQ(Popups(), Names{});
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, IntroTest, testing::Values("en", "ko"));
+
 TEST_F(CutSceneTest, EachIntroCaptionStaysLongEnoughToBeRead) {
   constexpr double kShortest = 2.5;
   constexpr double kLettersASecond = 12;  // slower than a film's subtitles: a new player looks at the picture too
   const std::vector<std::string> keys{"cut_scene_0_0", "cut_scene_0_1", "cut_scene_0_2", "cut_scene_0_3",
                                       "cut_scene_0_4"};
-  std::vector<double> played;  // seconds, by language
+  std::vector<double> played;                      // seconds, by language
+  std::vector<std::vector<double>> captionsShown;  // likewise, by caption
   for (const char* language : {"en", "ko"}) {
     SCOPED_TRACE(language);
     options.language = language;
@@ -59,19 +67,51 @@ TEST_F(CutSceneTest, EachIntroCaptionStaysLongEnoughToBeRead) {
     ASSERT_TRUE(game->CanTap("ClickTitle"));
     const std::string skip = TextManager::Get("cut_scene_skip");
     played.push_back(onScreen.contains(skip) ? onScreen.at(skip) : 0);
+    captionsShown.emplace_back();
     for (const std::string& key : keys) {
       const std::string caption = TextManager::Get(key);
       const double shown = onScreen.contains(caption) ? onScreen.at(caption) : 0;
-      if (options.language == "ko") {
-        EXPECT_EQ(shown, 0) << key << ": the pictures tell it alone";
-        continue;
+      captionsShown.back().push_back(shown);
+      if (options.language == "en") {
+        EXPECT_GE(shown, std::max(kShortest, static_cast<double>(caption.size()) / kLettersASecond)) << caption;
       }
-      EXPECT_GE(shown, std::max(kShortest, static_cast<double>(caption.size()) / kLettersASecond)) << caption;
     }
   }
   EXPECT_GT(played[0], 20) << "the intro did not play";
   EXPECT_NEAR(played[1], played[0], 0.1) << "the pictures go by at one pace in both languages";
+  // A Korean caption takes its time from the same stretch of picture.
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_NEAR(captionsShown[1][i], captionsShown[0][i], 0.1) << keys[i];
 }
+
+// Every caption of every strip, in each shape of window that the screen walk looks at.
+class CaptionBarTest : public CutSceneTest, public testing::WithParamInterface<WindowShape> {};
+
+TEST_P(CaptionBarTest, EachCaptionFitsItsBarWhole) {
+  options.width = GetParam().width;
+  options.height = GetParam().height;
+  options.language = GetParam().language;
+  LaunchIntro();
+  const auto popup = FindComponent<PopupCutScene>();
+  for (int strip = 0; strip < popup->cutScenes.Count(); ++strip) {
+    if (strip > 0) PopupManager::Instance().Open<PopupCutScene>("cut_scene")->SetData(strip);
+    // Hurried by the arrow, each caption still shows for a good part of a second.
+    ASSERT_TRUE(game->WaitUntil([&] { return game->CanTap("faster"); })) << strip;
+    game->Press(game->Locate("faster"));
+    const auto& captions = popup->cutScenes[strip]->GetComponent<CutSceneObject>()->subtitleDatas;
+    EXPECT_FALSE(captions.empty()) << strip;
+    for (const CutSceneObject::SubtitleData& caption : captions) {
+      ASSERT_TRUE(game->WaitUntil([&] { return ShowsText(caption.textKey); })) << caption.textKey;
+      const Json state = game->State();
+      EXPECT_EQ(state["clipped"], Json::array()) << caption.textKey;
+      EXPECT_EQ(state["tiny"], Json::array()) << caption.textKey;
+    }
+    game->Release();
+    ASSERT_TRUE(game->WaitUntil([&] { return !PopupManager::Instance().HasPopup(); })) << strip;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CaptionBarTest, testing::ValuesIn(EveryWindowShape()),
+                         [](const auto& info) { return ShapeName(info.param); });
 
 TEST_F(CutSceneTest, HoldingTheStripStopsItAndHoldingTheArrowHurriesIt) {
   LaunchIntro();
@@ -98,12 +138,8 @@ TEST_F(CutSceneTest, AStripOpensWithoutTheCaptionOfTheOneSkippedBefore) {
   EXPECT_TRUE(game->WaitUntil([&] { return ShowsText("cut_scene_1_0"); }));
 }
 
-TEST_F(CutSceneTest, KoreanHasNoSubtitlesAndSkippingTwiceFadesOnce) {
-  options.language = "ko";
+TEST_F(CutSceneTest, SkippingTwiceFadesOnce) {
   LaunchIntro();
-  game->Wait(2);
-  EXPECT_FALSE(game->Shows(TextManager::Get("cut_scene_0_0")));
-
   const auto popup = FindComponent<PopupCutScene>();
   popup->Skip();
   popup->Skip();

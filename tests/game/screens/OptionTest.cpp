@@ -68,6 +68,16 @@ TEST_F(OptionTest, TheSwitchesAndTheLanguageOutlastARestart) {
   EXPECT_TRUE(game->Shows("Libraries"));
 }
 
+// The names of works and licences stand as they are; the words around them are the player's language.
+TEST_F(OptionTest, TheCreditsSayInKoreanWhatIsNoName) {
+  options.language = "ko";
+  EnterTown();
+  for (const char* control : {"ClickOption", "ClickCredits"}) Tap(control);
+  EXPECT_TRUE(game->Shows("SQLite"));
+  EXPECT_TRUE(ShowsText("credits_public_domain"));
+  EXPECT_FALSE(game->Shows("Public domain"));
+}
+
 TEST_F(OptionTest, TheOptionButtonWorksAgainHoweverTheOptionsGo) {
   EnterTown();
   const Action ways[] = {[&] { Tap("Close"); }, [&] { game->Back(); }, [] { PopupManager::Instance().CloseAll(); }};
