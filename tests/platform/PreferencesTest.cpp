@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "platform/Platform.h"
@@ -475,6 +476,85 @@ TEST_F(PreferencesTest, ALinkToNothingIsNoFile) {
       EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
       EXPECT_EQ(Reopen().GetString("save"), "written");
     }
+  }
+  reports.clear();
+}
+
+std::string Contents(const std::string& file) {
+  std::ostringstream contents;
+  contents << std::ifstream(file).rdbuf();
+  return contents.str();
+}
+
+// None of them is ever meant to be a link. SQLite refuses a log or journal that is one, whatever it leads to, and every
+// write would fail: the link alone is moved aside, and what it leads to is left as it was. Where the save is itself a
+// link, SQLite keeps them beside the file that it leads to.
+TEST_F(PreferencesTest, ALinkBesideTheSaveIsKeptAsideWhateverItLeadsTo) {
+  namespace fs = std::filesystem;
+  const std::string elsewhere = folder.Path() + "/elsewhere";
+  for (const bool linkedSave : {false, true}) {
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+      SCOPED_TRACE(fmt::format("a link at {}{}",
+                               linkedSave ? "the save that preferences.db leads to" : "preferences.db", ending));
+      open.reset();
+      for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+      fs::create_directory(elsewhere);
+      const std::string save = linkedSave ? elsewhere + "/save.db" : file;
+      SqlitePreferences(save).SetString("save", "kept");
+      if (linkedSave) fs::create_symlink(save, file);
+      const std::string players = elsewhere + "/notes.txt";
+      std::ofstream(players) << "the player's own";
+      const std::string odd = save + ending;
+      fs::create_symlink(players, odd);
+
+      Reopen();
+      EXPECT_THAT(open->OddKeptAside(), testing::ElementsAre(odd + ".odd"));
+      EXPECT_TRUE(fs::is_symlink(odd + ".odd"));
+      EXPECT_EQ(open->GetString("save"), "kept");
+      open->SetString("save", "written");
+      EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+      EXPECT_EQ(Reopen().GetString("save"), "written");
+      EXPECT_TRUE(open->OddKeptAside().empty());
+      EXPECT_EQ(Contents(players), "the player's own");
+      EXPECT_EQ(fs::is_symlink(file), linkedSave);
+    }
+  }
+  reports.clear();
+}
+
+// A save kept in another folder, with a link to it in the game's: it is read and written where the link leads, and the
+// link stays, also when a table there that refuses the game's rows is carried over.
+TEST_F(PreferencesTest, ASaveThatIsALinkIsWrittenWhereItLeads) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const std::string save = elsewhere.Path() + "/save.db";
+  for (const bool refusing : {false, true}) {
+    SCOPED_TRACE(refusing ? "a refusing table" : "the game's table");
+    open.reset();
+    for (const std::string& in : {folder.Path(), elsewhere.Path()}) {
+      for (const auto& entry : fs::directory_iterator(in)) fs::remove_all(entry);
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(save.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database,
+                           fmt::format("CREATE TABLE preferences(key TEXT PRIMARY KEY, value{}); "
+                                       "INSERT INTO preferences VALUES('save', 'kept')",
+                                       refusing ? " CHECK(typeof(value) <> 'real')" : "")
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    fs::create_symlink(save, file);
+
+    EXPECT_EQ(Reopen().GetString("save"), "kept");
+    EXPECT_EQ(open->CarriedOver(), refusing);
+    EXPECT_EQ(open->KeptAside(), refusing ? save + ".damaged" : "");
+    open->SetString("save", "written");
+    open->SetInt("sound", 1);
+    open.reset();
+    EXPECT_TRUE(fs::is_symlink(file));
+    const SqlitePreferences there(save);
+    EXPECT_EQ(there.GetString("save", "") + std::to_string(there.GetInt("sound", 0)), "written1");
   }
   reports.clear();
 }

@@ -88,8 +88,8 @@ class SqlitePreferences final : public Preferences {
   bool LogChangesOnlyTheMark();
   // False when the log cannot be moved.
   bool SetLogAside();
-  // Moves aside whatever is no file where SQLite would open one beside the file: SQLite would wait for ever on a pipe.
-  // Gives why one could not be moved.
+  // Moves aside whatever is no file, or a link, where SQLite would open one beside the file: it would wait for ever on
+  // a pipe, and refuse a link. Gives why one could not be moved.
   std::error_code SetOddAside();
   // Folds the log into the file, which takes a new mark that the new log carries.
   void BeginLog();
@@ -105,6 +105,8 @@ class SqlitePreferences final : public Preferences {
   void Mark(const std::string& key);
 
   const std::string file;
+  // The file that SQLite opens, where a link in its place leads; its log and journal lie beside it.
+  std::string real;
   std::unique_ptr<sqlite3, Close> database;
   Statement put;
   Statement erase;
