@@ -146,6 +146,77 @@ TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) 
   reports.clear();
 }
 
+// As a table made by hand may: it takes a write without a word, and keeps nothing of it, something else, or one row
+// more at each. Carried over, it gives the save that it held, and keeps the next ones. What the game's writes never
+// touch, the table keeps.
+TEST_F(PreferencesTest, ATableThatDoesNotKeepWhatItTakesIsCarriedOver) {
+  const std::string game =
+      "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); "
+      "INSERT INTO preferences VALUES('PLAYERDATA', 'the old save'); ";
+  const std::string view =
+      "CREATE TABLE held(key TEXT PRIMARY KEY, value); INSERT INTO held VALUES('PLAYERDATA', 'the old save'); "
+      "CREATE VIEW preferences AS SELECT key, value FROM held; ";
+  struct Case {
+    const char* what;
+    std::string table;
+    bool carried;
+  };
+  const Case cases[] = {
+      {"without a unique key",
+       "CREATE TABLE preferences(key TEXT, value); INSERT INTO preferences VALUES('PLAYERDATA', 'the old save')", true},
+      {"with a trigger that keeps the old save",
+       game + "CREATE TRIGGER keep_old BEFORE INSERT ON preferences WHEN NEW.key = 'PLAYERDATA' AND EXISTS(SELECT 1 "
+              "FROM preferences WHERE key = 'PLAYERDATA') BEGIN SELECT RAISE(IGNORE); END",
+       true},
+      {"with a trigger that changes the save",
+       game + "CREATE TRIGGER spoil AFTER INSERT ON preferences WHEN NEW.key = 'PLAYERDATA' BEGIN UPDATE preferences "
+              "SET value = 'spoilt' WHERE key = NEW.key; END",
+       true},
+      {"with a trigger that keeps what is deleted",
+       game + "CREATE TRIGGER keep BEFORE DELETE ON preferences BEGIN SELECT RAISE(IGNORE); END", true},
+      {"a view that keeps nothing",
+       view + "CREATE TRIGGER put INSTEAD OF INSERT ON preferences BEGIN SELECT 1; END; "
+              "CREATE TRIGGER erase INSTEAD OF DELETE ON preferences BEGIN SELECT 1; END",
+       true},
+      {"with a trigger on changes, which the game never makes",
+       game + "CREATE TRIGGER frozen BEFORE UPDATE ON preferences BEGIN SELECT RAISE(IGNORE); END", false},
+      {"a view that keeps all",
+       view + "CREATE TRIGGER put INSTEAD OF INSERT ON preferences BEGIN INSERT OR REPLACE INTO held "
+              "VALUES(NEW.key, NEW.value); END; "
+              "CREATE TRIGGER erase INSTEAD OF DELETE ON preferences BEGIN DELETE FROM held WHERE key = OLD.key; END",
+       false},
+  };
+  for (const Case& start : cases) {
+    SCOPED_TRACE(start.what);
+    open.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, start.table.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    Reopen();
+    EXPECT_EQ(open->CarriedOver(), start.carried);
+    EXPECT_EQ(open->GetString("PLAYERDATA"), "the old save");
+    for (int purchase = 1; purchase <= 5; ++purchase) open->SetString("PLAYERDATA", fmt::format("save {}", purchase));
+    open->SetInt("CHARACTER_RESCUE", 101);
+    open->DeleteKey("CHARACTER_RESCUE");
+    EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+    EXPECT_EQ(Reopen().GetString("PLAYERDATA"), "save 5");
+    EXPECT_FALSE(open->HasKey("CHARACTER_RESCUE"));
+    EXPECT_FALSE(open->CarriedOver());
+    open.reset();
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(database, "SELECT count(*) FROM preferences WHERE key = 'PLAYERDATA'", -1, &rows, nullptr);
+    ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(rows, 0), 1);
+    sqlite3_finalize(rows);
+    sqlite3_close(database);
+  }
+  reports.clear();
+}
+
 TEST_F(PreferencesTest, ALockIsWaitedForAMomentAndThenNamed) {
   sqlite3* holder = nullptr;
   sqlite3_open(file.c_str(), &holder);

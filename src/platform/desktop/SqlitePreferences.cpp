@@ -226,17 +226,18 @@ int SqlitePreferences::Load(std::map<std::string, Value>& into) {
   int result = Prepare("SELECT key, value FROM preferences", select);
   if (result != SQLITE_OK) return result;
   sqlite3_stmt* row = select.get();
-  while ((result = sqlite3_step(row)) == SQLITE_ROW) {
-    Value& value = into[ColumnText(row, 0)];
-    switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: value = std::int64_t{sqlite3_column_int64(row, 1)}; break;
-      case SQLITE_FLOAT: value = sqlite3_column_double(row, 1); break;
-      case SQLITE_BLOB: value = Blob{ColumnBytes(row, 1)}; break;
-      case SQLITE_NULL: value = std::monostate(); break;
-      default: value = ColumnText(row, 1);
-    }
-  }
+  while ((result = sqlite3_step(row)) == SQLITE_ROW) into[ColumnText(row, 0)] = Column(row, 1);
   return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+SqlitePreferences::Value SqlitePreferences::Column(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(row, column)};
+    case SQLITE_FLOAT: return sqlite3_column_double(row, column);
+    case SQLITE_BLOB: return Blob{ColumnBytes(row, column)};
+    case SQLITE_NULL: return std::monostate();
+    default: return ColumnText(row, column);
+  }
 }
 
 Preferences::Failure SqlitePreferences::ReadAlone() {
@@ -434,22 +435,45 @@ void SqlitePreferences::BeginLog() {
 }
 
 bool SqlitePreferences::Refuses() {
-  // Each kind of value that the game stores, under a key of the game's kind, and one as long as a grown town's save;
-  // then each row again as it is held, under its own key and at its own length. All of it is taken back.
+  // Each kind of value that the game stores, under a key of the game's kind, and one as long as a grown town's save,
+  // each stored over the one before as the game stores a key again; then each row under its own key, as a table may
+  // treat one key alone, first changed and then again as it is held, at its own length. Each is read back, and must be
+  // there once, as it was stored: a table may take a write without a word, and keep nothing of it, something else, or
+  // one row more at each. All of it is taken back.
   constexpr const char* kKey = "PROBE_OF_EVERY_KIND";
   constexpr std::size_t kLongSave = 64 << 10;
   const Value probes[] = {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5),
                           Value(std::string(kLongSave, 'A'))};
+  Statement back;
+  bool kept = true;
   int result = sqlite3_exec(database.get(), "SAVEPOINT probe", nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) result = Prepare("SELECT value FROM preferences WHERE key = ?", back);
   const auto probe = [&](const std::string& key, const Value* value) {
-    if (result == SQLITE_OK) result = Store(key, value) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+    if (result != SQLITE_OK || !kept) return;
+    result = Store(key, value) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+    if (result != SQLITE_OK) return;
+    BindText(back.get(), 1, key);
+    int rows = 0;
+    while ((result = sqlite3_step(back.get())) == SQLITE_ROW) {
+      kept = kept && value && Column(back.get(), 0) == *value;
+      ++rows;
+    }
+    sqlite3_reset(back.get());
+    result = result == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+    kept = kept && rows == (value ? 1 : 0);
   };
   for (const Value& value : probes) probe(kKey, &value);
   probe(kKey, nullptr);
-  for (const auto& [key, value] : values) probe(key, &value);
+  for (const auto& [key, value] : values) {
+    const auto* text = std::get_if<std::string>(&value);
+    const Value changed = text ? *text + "~" : std::string("text");
+    probe(key, &changed);
+    probe(key, &value);
+  }
+  back.reset();
   sqlite3_exec(database.get(), "ROLLBACK TO probe; RELEASE probe", nullptr, nullptr, nullptr);
   const int kind = result & 0xff;
-  return kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
+  return !kept || kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
 }
 
 int SqlitePreferences::CarryOver() {

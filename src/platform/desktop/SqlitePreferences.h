@@ -74,6 +74,7 @@ class SqlitePreferences final : public Preferences {
   // None deletes the row.
   int Store(const std::string& key, const Value* value);
   static void Bind(sqlite3_stmt* statement, const std::string& key, const Value* value);
+  static Value Column(sqlite3_stmt* row, int column);
   // Read the file without writing anything beside it, and leave it closed; these give why it could not be read.
   Failure ReadAlone();
   Failure ReadCopy();
@@ -93,7 +94,7 @@ class SqlitePreferences final : public Preferences {
   std::error_code SetOddAside();
   // Folds the log into the file, which takes a new mark that the new log carries.
   void BeginLog();
-  // Whether the table refuses a row of the game's, as one made by hand may.
+  // Whether the table refuses a row of the game's, or does not keep it as it was stored, as one made by hand may.
   bool Refuses();
   // Goes on in a new file with every value read so far, which takes the file's place in one step.
   int CarryOver();
