@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include "platform/Platform.h"
@@ -141,6 +142,77 @@ TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) 
     EXPECT_EQ(open->GetInt("7"), 70);
     EXPECT_FALSE(open->CarriedOver());
     EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+  }
+  reports.clear();
+}
+
+// As a table made by hand may: it takes a write without a word, and keeps nothing of it, something else, or one row
+// more at each. Carried over, it gives the save that it held, and keeps the next ones. What the game's writes never
+// touch, the table keeps.
+TEST_F(PreferencesTest, ATableThatDoesNotKeepWhatItTakesIsCarriedOver) {
+  const std::string game =
+      "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); "
+      "INSERT INTO preferences VALUES('PLAYERDATA', 'the old save'); ";
+  const std::string view =
+      "CREATE TABLE held(key TEXT PRIMARY KEY, value); INSERT INTO held VALUES('PLAYERDATA', 'the old save'); "
+      "CREATE VIEW preferences AS SELECT key, value FROM held; ";
+  struct Case {
+    const char* what;
+    std::string table;
+    bool carried;
+  };
+  const Case cases[] = {
+      {"without a unique key",
+       "CREATE TABLE preferences(key TEXT, value); INSERT INTO preferences VALUES('PLAYERDATA', 'the old save')", true},
+      {"with a trigger that keeps the old save",
+       game + "CREATE TRIGGER keep_old BEFORE INSERT ON preferences WHEN NEW.key = 'PLAYERDATA' AND EXISTS(SELECT 1 "
+              "FROM preferences WHERE key = 'PLAYERDATA') BEGIN SELECT RAISE(IGNORE); END",
+       true},
+      {"with a trigger that changes the save",
+       game + "CREATE TRIGGER spoil AFTER INSERT ON preferences WHEN NEW.key = 'PLAYERDATA' BEGIN UPDATE preferences "
+              "SET value = 'spoilt' WHERE key = NEW.key; END",
+       true},
+      {"with a trigger that keeps what is deleted",
+       game + "CREATE TRIGGER keep BEFORE DELETE ON preferences BEGIN SELECT RAISE(IGNORE); END", true},
+      {"a view that keeps nothing",
+       view + "CREATE TRIGGER put INSTEAD OF INSERT ON preferences BEGIN SELECT 1; END; "
+              "CREATE TRIGGER erase INSTEAD OF DELETE ON preferences BEGIN SELECT 1; END",
+       true},
+      {"with a trigger on changes, which the game never makes",
+       game + "CREATE TRIGGER frozen BEFORE UPDATE ON preferences BEGIN SELECT RAISE(IGNORE); END", false},
+      {"a view that keeps all",
+       view + "CREATE TRIGGER put INSTEAD OF INSERT ON preferences BEGIN INSERT OR REPLACE INTO held "
+              "VALUES(NEW.key, NEW.value); END; "
+              "CREATE TRIGGER erase INSTEAD OF DELETE ON preferences BEGIN DELETE FROM held WHERE key = OLD.key; END",
+       false},
+  };
+  for (const Case& start : cases) {
+    SCOPED_TRACE(start.what);
+    open.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, start.table.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    Reopen();
+    EXPECT_EQ(open->CarriedOver(), start.carried);
+    EXPECT_EQ(open->GetString("PLAYERDATA"), "the old save");
+    for (int purchase = 1; purchase <= 5; ++purchase) open->SetString("PLAYERDATA", fmt::format("save {}", purchase));
+    open->SetInt("CHARACTER_RESCUE", 101);
+    open->DeleteKey("CHARACTER_RESCUE");
+    EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+    EXPECT_EQ(Reopen().GetString("PLAYERDATA"), "save 5");
+    EXPECT_FALSE(open->HasKey("CHARACTER_RESCUE"));
+    EXPECT_FALSE(open->CarriedOver());
+    open.reset();
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_stmt* rows = nullptr;
+    sqlite3_prepare_v2(database, "SELECT count(*) FROM preferences WHERE key = 'PLAYERDATA'", -1, &rows, nullptr);
+    ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(rows, 0), 1);
+    sqlite3_finalize(rows);
+    sqlite3_close(database);
   }
   reports.clear();
 }
@@ -475,6 +547,85 @@ TEST_F(PreferencesTest, ALinkToNothingIsNoFile) {
       EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
       EXPECT_EQ(Reopen().GetString("save"), "written");
     }
+  }
+  reports.clear();
+}
+
+std::string Contents(const std::string& file) {
+  std::ostringstream contents;
+  contents << std::ifstream(file).rdbuf();
+  return contents.str();
+}
+
+// None of them is ever meant to be a link. SQLite refuses a log or journal that is one, whatever it leads to, and every
+// write would fail: the link alone is moved aside, and what it leads to is left as it was. Where the save is itself a
+// link, SQLite keeps them beside the file that it leads to.
+TEST_F(PreferencesTest, ALinkBesideTheSaveIsKeptAsideWhateverItLeadsTo) {
+  namespace fs = std::filesystem;
+  const std::string elsewhere = folder.Path() + "/elsewhere";
+  for (const bool linkedSave : {false, true}) {
+    for (const char* ending : {"-journal", "-wal", "-shm"}) {
+      SCOPED_TRACE(fmt::format("a link at {}{}",
+                               linkedSave ? "the save that preferences.db leads to" : "preferences.db", ending));
+      open.reset();
+      for (const auto& entry : fs::directory_iterator(folder.Path())) fs::remove_all(entry);
+      fs::create_directory(elsewhere);
+      const std::string save = linkedSave ? elsewhere + "/save.db" : file;
+      SqlitePreferences(save).SetString("save", "kept");
+      if (linkedSave) fs::create_symlink(save, file);
+      const std::string players = elsewhere + "/notes.txt";
+      std::ofstream(players) << "the player's own";
+      const std::string odd = save + ending;
+      fs::create_symlink(players, odd);
+
+      Reopen();
+      EXPECT_THAT(open->OddKeptAside(), testing::ElementsAre(odd + ".odd"));
+      EXPECT_TRUE(fs::is_symlink(odd + ".odd"));
+      EXPECT_EQ(open->GetString("save"), "kept");
+      open->SetString("save", "written");
+      EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+      EXPECT_EQ(Reopen().GetString("save"), "written");
+      EXPECT_TRUE(open->OddKeptAside().empty());
+      EXPECT_EQ(Contents(players), "the player's own");
+      EXPECT_EQ(fs::is_symlink(file), linkedSave);
+    }
+  }
+  reports.clear();
+}
+
+// A save kept in another folder, with a link to it in the game's: it is read and written where the link leads, and the
+// link stays, also when a table there that refuses the game's rows is carried over.
+TEST_F(PreferencesTest, ASaveThatIsALinkIsWrittenWhereItLeads) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const std::string save = elsewhere.Path() + "/save.db";
+  for (const bool refusing : {false, true}) {
+    SCOPED_TRACE(refusing ? "a refusing table" : "the game's table");
+    open.reset();
+    for (const std::string& in : {folder.Path(), elsewhere.Path()}) {
+      for (const auto& entry : fs::directory_iterator(in)) fs::remove_all(entry);
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(save.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database,
+                           fmt::format("CREATE TABLE preferences(key TEXT PRIMARY KEY, value{}); "
+                                       "INSERT INTO preferences VALUES('save', 'kept')",
+                                       refusing ? " CHECK(typeof(value) <> 'real')" : "")
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    fs::create_symlink(save, file);
+
+    EXPECT_EQ(Reopen().GetString("save"), "kept");
+    EXPECT_EQ(open->CarriedOver(), refusing);
+    EXPECT_EQ(open->KeptAside(), refusing ? save + ".damaged" : "");
+    open->SetString("save", "written");
+    open->SetInt("sound", 1);
+    open.reset();
+    EXPECT_TRUE(fs::is_symlink(file));
+    const SqlitePreferences there(save);
+    EXPECT_EQ(there.GetString("save", "") + std::to_string(there.GetInt("sound", 0)), "written1");
   }
   reports.clear();
 }

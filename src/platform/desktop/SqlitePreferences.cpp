@@ -81,6 +81,24 @@ bool IsNoFile(const std::string& path) {
   return fs::status(path, unknown).type() != fs::file_type::regular;
 }
 
+// Beside the file SQLite opens its own files alone, and follows no link: as its log or journal, one would fail every
+// write, whatever it leads to.
+bool IsOddBeside(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code unknown;
+  const auto type = fs::symlink_status(path, unknown).type();
+  return type != fs::file_type::not_found && type != fs::file_type::none && type != fs::file_type::regular;
+}
+
+// SQLite follows a link in the file's place, and keeps the log, the journal and the shared memory beside the file that
+// it leads to.
+std::string Followed(const std::string& file) {
+  std::error_code unknown;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, unknown))) return file;
+  const std::filesystem::path followed = std::filesystem::canonical(file, unknown);
+  return unknown ? file : followed.string();
+}
+
 void SyncFile(const std::string& file) {
   const int opened = ::open(file.c_str(), O_RDONLY);
   if (opened < 0) return;
@@ -170,6 +188,7 @@ SqlitePreferences::~SqlitePreferences() { Save(); }
 int SqlitePreferences::Open(bool load) {
   put.reset();
   erase.reset();
+  real = Followed(file);
   if (const std::error_code failed = SetOddAside()) {
     return Why(failed) == Failure::READ_ONLY ? SQLITE_READONLY : SQLITE_CANTOPEN;
   }
@@ -181,7 +200,7 @@ int SqlitePreferences::Open(bool load) {
   sqlite3_busy_timeout(opened, lockWaited ? 0 : kLockWaitMilliseconds);
   if (result == SQLITE_OK && sqlite3_db_readonly(opened, "main") == 1) result = SQLITE_READONLY;
   if (result == SQLITE_OK) result = sqlite3_exec(opened, kSetUp, nullptr, nullptr, nullptr);
-  if (result == SQLITE_OK && HasLogOfAnother(file) && !LogChangesOnlyTheMark()) {
+  if (result == SQLITE_OK && HasLogOfAnother(real) && !LogChangesOnlyTheMark()) {
     // A log that another file left, or one that was begun before this file was copied in: applied, it would replace
     // what the file holds with what it never held.
     if (!SetLogAside()) return SQLITE_CANTOPEN;
@@ -207,17 +226,18 @@ int SqlitePreferences::Load(std::map<std::string, Value>& into) {
   int result = Prepare("SELECT key, value FROM preferences", select);
   if (result != SQLITE_OK) return result;
   sqlite3_stmt* row = select.get();
-  while ((result = sqlite3_step(row)) == SQLITE_ROW) {
-    Value& value = into[ColumnText(row, 0)];
-    switch (sqlite3_column_type(row, 1)) {
-      case SQLITE_INTEGER: value = std::int64_t{sqlite3_column_int64(row, 1)}; break;
-      case SQLITE_FLOAT: value = sqlite3_column_double(row, 1); break;
-      case SQLITE_BLOB: value = Blob{ColumnBytes(row, 1)}; break;
-      case SQLITE_NULL: value = std::monostate(); break;
-      default: value = ColumnText(row, 1);
-    }
-  }
+  while ((result = sqlite3_step(row)) == SQLITE_ROW) into[ColumnText(row, 0)] = Column(row, 1);
   return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+SqlitePreferences::Value SqlitePreferences::Column(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(row, column)};
+    case SQLITE_FLOAT: return sqlite3_column_double(row, column);
+    case SQLITE_BLOB: return Blob{ColumnBytes(row, column)};
+    case SQLITE_NULL: return std::monostate();
+    default: return ColumnText(row, column);
+  }
 }
 
 Preferences::Failure SqlitePreferences::ReadAlone() {
@@ -236,7 +256,7 @@ Preferences::Failure SqlitePreferences::ReadAlone() {
   // Only a connection that may write applies a log, and a kill leaves one that holds the newest values: a private copy
   // of both is read then. Without a log none is made, for one made here would take the mode of a read-only file and
   // refuse the first write once the file is writable again.
-  return HasLog(file) ? ReadCopy() : ReadFrom("file:" + Escaped(file) + "?immutable=1", SQLITE_OPEN_READONLY);
+  return HasLog(real) ? ReadCopy() : ReadFrom("file:" + Escaped(file) + "?immutable=1", SQLITE_OPEN_READONLY);
 }
 
 Preferences::Failure SqlitePreferences::ReadCopy() {
@@ -256,9 +276,9 @@ Preferences::Failure SqlitePreferences::ReadCopy() {
   });
   const std::string copy = folder + "/preferences.db";
   for (const char* ending : {"", "-wal"}) {
-    fs::copy_file(file + ending, copy + ending, failed);
+    fs::copy_file(real + ending, copy + ending, failed);
     if (!failed) fs::permissions(copy + ending, fs::perms::owner_read | fs::perms::owner_write, failed);
-    if (failed) return std::ifstream(file + ending) ? there(Why(failed)) : Why(failed);
+    if (failed) return std::ifstream(real + ending) ? there(Why(failed)) : Why(failed);
   }
   // A log of another file is left out here; once the file can be written, it is moved aside.
   sqlite3* opened = nullptr;
@@ -350,9 +370,9 @@ bool SqlitePreferences::SetLogAside() {
   put.reset();
   erase.reset();
   database.reset();
-  const std::string aside = FreeName(file + "-wal.another");
+  const std::string aside = FreeName(real + "-wal.another");
   std::error_code failed;
-  std::filesystem::rename(file + "-wal", aside, failed);
+  std::filesystem::rename(real + "-wal", aside, failed);
   if (failed) {
     Platform::Report(
         fmt::format("{} has a log of another file beside it, which cannot be moved aside: {}", file, failed.message()));
@@ -365,16 +385,17 @@ bool SqlitePreferences::SetLogAside() {
 
 std::error_code SqlitePreferences::SetOddAside() {
   for (const char* ending : kBeside) {
-    const std::string odd = file + ending;
-    if (!IsNoFile(odd)) continue;
+    const std::string odd = real + ending;
+    if (!IsOddBeside(odd)) continue;
+    // A link is renamed itself: what it leads to is left as it was.
     const std::string aside = FreeName(odd + ".odd");
     std::error_code failed;
     std::filesystem::rename(odd, aside, failed);
     if (failed) {
-      Platform::Report(fmt::format("{} is no file, and cannot be moved aside: {}", odd, failed.message()));
+      Platform::Report(fmt::format("{} is no file, or a link, and cannot be moved aside: {}", odd, failed.message()));
       return failed;
     }
-    Platform::Report(fmt::format("{} was no file; it is kept as {}", odd, aside));
+    Platform::Report(fmt::format("{} was no file, or a link; it is kept as {}", odd, aside));
     oddKeptAside.push_back(aside);
   }
   return {};
@@ -414,51 +435,75 @@ void SqlitePreferences::BeginLog() {
 }
 
 bool SqlitePreferences::Refuses() {
-  // Each kind of value that the game stores, under a key of the game's kind, and one as long as a grown town's save;
-  // then each row again as it is held, under its own key and at its own length. All of it is taken back.
+  // Each kind of value that the game stores, under a key of the game's kind, and one as long as a grown town's save,
+  // each stored over the one before as the game stores a key again; then each row under its own key, as a table may
+  // treat one key alone, first changed and then again as it is held, at its own length. Each is read back, and must be
+  // there once, as it was stored: a table may take a write without a word, and keep nothing of it, something else, or
+  // one row more at each. All of it is taken back.
   constexpr const char* kKey = "PROBE_OF_EVERY_KIND";
   constexpr std::size_t kLongSave = 64 << 10;
   const Value probes[] = {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5),
                           Value(std::string(kLongSave, 'A'))};
+  Statement back;
+  bool kept = true;
   int result = sqlite3_exec(database.get(), "SAVEPOINT probe", nullptr, nullptr, nullptr);
+  if (result == SQLITE_OK) result = Prepare("SELECT value FROM preferences WHERE key = ?", back);
   const auto probe = [&](const std::string& key, const Value* value) {
-    if (result == SQLITE_OK) result = Store(key, value) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+    if (result != SQLITE_OK || !kept) return;
+    result = Store(key, value) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+    if (result != SQLITE_OK) return;
+    BindText(back.get(), 1, key);
+    int rows = 0;
+    while ((result = sqlite3_step(back.get())) == SQLITE_ROW) {
+      kept = kept && value && Column(back.get(), 0) == *value;
+      ++rows;
+    }
+    sqlite3_reset(back.get());
+    result = result == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
+    kept = kept && rows == (value ? 1 : 0);
   };
   for (const Value& value : probes) probe(kKey, &value);
   probe(kKey, nullptr);
-  for (const auto& [key, value] : values) probe(key, &value);
+  for (const auto& [key, value] : values) {
+    const auto* text = std::get_if<std::string>(&value);
+    const Value changed = text ? *text + "~" : std::string("text");
+    probe(key, &changed);
+    probe(key, &value);
+  }
+  back.reset();
   sqlite3_exec(database.get(), "ROLLBACK TO probe; RELEASE probe", nullptr, nullptr, nullptr);
   const int kind = result & 0xff;
-  return kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
+  return !kept || kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
 }
 
 int SqlitePreferences::CarryOver() {
   namespace fs = std::filesystem;
   // Its log is folded in first, so that the file holds all alone. The new file is then built whole beside it, and put
-  // in its place with one rename: a kill at any moment leaves the one or the other, each whole.
+  // in its place with one rename: a kill at any moment leaves the one or the other, each whole. Where a link leads to
+  // it, that is beside the file it leads to, and the link stays.
   sqlite3_exec(database.get(), "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-  const std::string built = file + ".carried";
+  const std::string built = real + ".carried";
   const auto giveUp = [&](const std::string& why) {
     RemoveBuilt(built);
     // Played on as it is: what it refuses is told at each change.
     Platform::Report(fmt::format("{} refuses the game's rows, and cannot be carried over: {}", file, why));
     return SQLITE_OK;
   };
-  if (HasLog(file)) return giveUp("its log cannot be folded in");
+  if (HasLog(real)) return giveUp("its log cannot be folded in");
   if (const int result = Build(built); result != SQLITE_OK) return giveUp(sqlite3_errstr(result));
 
   // Kept aside as a second name of the same file, which leaves it in its place until the new one takes it. A start
   // killed after this finds the name taken by the file itself, and keeps it.
   std::error_code failed;
-  std::string aside = file + ".damaged";
-  for (int number = 2; fs::exists(fs::symlink_status(aside, failed)) && !fs::equivalent(file, aside, failed);
+  std::string aside = real + ".damaged";
+  for (int number = 2; fs::exists(fs::symlink_status(aside, failed)) && !fs::equivalent(real, aside, failed);
        ++number) {
-    aside = file + ".damaged" + std::to_string(number);
+    aside = real + ".damaged" + std::to_string(number);
   }
-  if (!fs::exists(fs::symlink_status(aside, failed)) && link(file.c_str(), aside.c_str()) != 0) {
+  if (!fs::exists(fs::symlink_status(aside, failed)) && link(real.c_str(), aside.c_str()) != 0) {
     // Where the folder takes no second names: a copy, whole before it takes its own.
     const std::string part = aside + ".part";
-    fs::copy_file(file, part, fs::copy_options::overwrite_existing, failed);
+    fs::copy_file(real, part, fs::copy_options::overwrite_existing, failed);
     if (!failed) SyncFile(part);
     if (!failed) fs::rename(part, aside, failed);
     if (failed) {
@@ -467,7 +512,7 @@ int SqlitePreferences::CarryOver() {
       return giveUp(failed.message());
     }
   }
-  SyncFolderOf(file);
+  SyncFolderOf(real);
 
   // Let go of as late as can be: until then no second copy of the game comes in. Its log is empty, and would pass to
   // the new file.
@@ -475,10 +520,10 @@ int SqlitePreferences::CarryOver() {
   put.reset();
   erase.reset();
   database.reset();
-  fs::remove(file + "-wal", failed);
+  fs::remove(real + "-wal", failed);
   failed.clear();
-  fs::rename(built, file, failed);
-  SyncFolderOf(file);
+  fs::rename(built, real, failed);
+  SyncFolderOf(real);
   if (failed) {
     giveUp(failed.message());
     return Open();
@@ -610,7 +655,7 @@ void SqlitePreferences::Save() {
     });
   }
   std::error_code unknown;
-  if (!readOnly && failure == SQLITE_OK && std::filesystem::file_size(file + "-wal", unknown) > kLongestLog) {
+  if (!readOnly && failure == SQLITE_OK && std::filesystem::file_size(real + "-wal", unknown) > kLongestLog) {
     BeginLog();
   }
   const int error = database ? sqlite3_system_errno(database.get()) : 0;

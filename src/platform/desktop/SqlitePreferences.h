@@ -74,6 +74,7 @@ class SqlitePreferences final : public Preferences {
   // None deletes the row.
   int Store(const std::string& key, const Value* value);
   static void Bind(sqlite3_stmt* statement, const std::string& key, const Value* value);
+  static Value Column(sqlite3_stmt* row, int column);
   // Read the file without writing anything beside it, and leave it closed; these give why it could not be read.
   Failure ReadAlone();
   Failure ReadCopy();
@@ -88,12 +89,12 @@ class SqlitePreferences final : public Preferences {
   bool LogChangesOnlyTheMark();
   // False when the log cannot be moved.
   bool SetLogAside();
-  // Moves aside whatever is no file where SQLite would open one beside the file: SQLite would wait for ever on a pipe.
-  // Gives why one could not be moved.
+  // Moves aside whatever is no file, or a link, where SQLite would open one beside the file: it would wait for ever on
+  // a pipe, and refuse a link. Gives why one could not be moved.
   std::error_code SetOddAside();
   // Folds the log into the file, which takes a new mark that the new log carries.
   void BeginLog();
-  // Whether the table refuses a row of the game's, as one made by hand may.
+  // Whether the table refuses a row of the game's, or does not keep it as it was stored, as one made by hand may.
   bool Refuses();
   // Goes on in a new file with every value read so far, which takes the file's place in one step.
   int CarryOver();
@@ -105,6 +106,8 @@ class SqlitePreferences final : public Preferences {
   void Mark(const std::string& key);
 
   const std::string file;
+  // The file that SQLite opens, where a link in its place leads; its log and journal lie beside it.
+  std::string real;
   std::unique_ptr<sqlite3, Close> database;
   Statement put;
   Statement erase;
