@@ -1,7 +1,7 @@
 // The cloud copies' sheet over 200 copies whose covers are slow to decode: 512 by 512 pictures whose one image stream
 // goes on with 1 GB of zeros, as a synced folder may bring. First the frames of 25 flings through the list, each frame
-// with its draw, and the threads that the covers add; then, in a process of its own, the time from the game's quit
-// after such flings to the end of the process.
+// with its draw, the threads that the covers add, and the time that the game's end takes straight after; then, in a
+// process of its own, the time from the game's quit after such flings to the end of the process.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/wait.h>
@@ -50,8 +50,8 @@ void FlingOverSlowCovers(benchmark::State& state) {
   Session session;
   session.EnterTown();
   FillWithSlowCovers(session.dataFolder.Path() + "/snapshots");
-  Driver& game = *session.game;
   for (auto _ : state) {
+    Driver& game = *session.game;
     Graphics::Get().Draw();
     const int threadsBefore = ThreadsOfProcess();
     int mostThreads = threadsBefore;
@@ -82,8 +82,11 @@ void FlingOverSlowCovers(benchmark::State& state) {
     state.counters["over_16ms"] =
         static_cast<double>(std::ranges::count_if(frames, [](double each) { return each > 0.016; }));
     state.counters["threads_added"] = mostThreads - threadsBefore;
-    game.Back();
-    game.Frames(1);
+    // Straight after the last fling, with covers still being decoded: the game's end, short of the process's.
+    const auto quitting = Clock::now();
+    game.Quit();
+    session.game.reset();
+    state.counters["quit_ms"] = std::chrono::duration<double, std::milli>(Clock::now() - quitting).count();
   }
 }
 BENCHMARK(FlingOverSlowCovers)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
