@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vosk {
@@ -13,5 +15,8 @@ namespace vosk {
 std::FILE* OpenForWriting(const std::filesystem::path& file, bool append = false);
 // All of the text, flushed; false when it was refused or not all of it was written.
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view text, bool append = false);
+// Up to `length` bytes from the start of a regular file no longer than `longest`, the file opened once; nothing when it
+// was refused, is longer, or cannot be read.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t length, std::uintmax_t longest);
 
 }  // namespace vosk

@@ -194,9 +194,11 @@ void Driver::NeedPictures() {
   if (!offscreen) offscreen = std::make_unique<Window>(64, 64, true);
 }
 
-void Driver::Shot(const std::string& file) {
+std::vector<std::string> Driver::Shot(const std::string& file) {
   NeedPictures();
-  Graphics::Get().SavePicture(file);
+  std::vector<std::string> late;
+  Graphics::Get().TakePicture(&late).Save(file);
+  return late;
 }
 
 Picture Driver::TakePicture() {
@@ -271,7 +273,9 @@ void Driver::Execute(const std::string& command, const std::string& arguments, J
     if (command == "town") return EnterTown();
     if (command == "state") return answer.update(State());
   } else if (command == "shot") {
-    return Shot(arguments);
+    const std::vector<std::string> late = Shot(arguments);
+    if (!late.empty()) answer["late"] = late;
+    return;
   } else if (numbers.size() == 1) {
     if (command == "wait" && numbers[0] >= 0 && numbers[0] <= kLongestWait) return Wait(numbers[0]);
     if (command == "wait") {

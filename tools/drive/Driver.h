@@ -76,7 +76,8 @@ class Driver {
   void EnterTown();
   void ClosePopups();
 
-  void Shot(const std::string& file);
+  // Gives the pictures from outside that were drawn clear, being still decoded after waiting for them a while.
+  std::vector<std::string> Shot(const std::string& file);
   Picture TakePicture();
   std::vector<Control> Controls() const;
   std::vector<std::string> Texts() const;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/content/Content.h"
+#include "engine/graphics/OutsidePictures.h"
 
 namespace vosk {
 namespace {
@@ -82,23 +83,11 @@ const Sprite* Atlas::AddPicture(const std::string& file) {
   const auto written = std::filesystem::last_write_time(file, missing).time_since_epoch().count();
   const std::string key = fmt::format("{}@{}", file, written);
   if (const auto known = pictures.find(key); known != pictures.end()) return &known->second;
-  // Only its size is read here. It is decoded when it is drawn, in the background as any page, so that a list of many
-  // pictures opens at once and only those in view take memory.
-  constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  constexpr std::uint32_t kLongestSide = 8192;
-  std::array<unsigned char, 24> head{};
-  if (!std::filesystem::is_regular_file(file, missing)) return nullptr;
-  if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size())) return nullptr;
-  const auto side = [&](std::size_t at) {
-    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
-           head[at + 3];
-  };
-  const std::uint32_t width = side(16), height = side(20);
-  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin()) || width == 0 || height == 0 ||
-      width > kLongestSide || height > kLongestSide) {
-    return nullptr;
-  }
-  Texture& page = pages[key] = {static_cast<int>(width), static_cast<int>(height), file};
+  // Only its size is read here. It is decoded when it is drawn, in the background, so that a list of many pictures
+  // opens at once and only those in view take memory.
+  const std::optional<PictureSize> sides = outside::ReadPictureSize(file);
+  if (!sides) return nullptr;
+  Texture& page = pages[key] = {sides->width, sides->height, file};
   page.outside = true;
   const Vec2 size{static_cast<float>(page.width), static_cast<float>(page.height)};
   const Rect whole = Rect::Between({}, size);

@@ -13,6 +13,8 @@ namespace {
 constexpr std::size_t kTextureBudget = 96 << 20;
 constexpr long kIdleFrames = 5 * 60 * 60;
 constexpr long kIdlePictureFrames = 60;
+// A picture from outside that has not been drawn in as many frames is no longer decoded.
+constexpr long kWantedFrames = 2;
 constexpr GLuint kMarkBit = 0x80;
 constexpr GLuint kLevelBits = 0x7f;
 
@@ -171,7 +173,7 @@ class Framebuffer {
 
 }  // namespace
 
-Gpu::Gpu() {
+Gpu::Gpu(PictureDecoders::Decode decodeOutside) : outsideDecoders(std::move(decodeOutside)) {
   IMG_Init(IMG_INIT_PNG);  // here, since the decoding threads would race to do it
   glGenBuffers(1, &buffer);
 }
@@ -212,18 +214,33 @@ void Gpu::Draw(const DrawList& list) {
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
   }
   DropUnused();
+  outsideDecoders.DropUnwantedBefore(frame - kWantedFrames + 1);
 }
 
-Picture Gpu::Capture(const DrawList& list) {
+Picture Gpu::Capture(const DrawList& list, std::chrono::steady_clock::duration patience,
+                     std::vector<std::string>* late) {
   Picture picture{RoundToInt(list.screenSize.x), RoundToInt(list.screenSize.y)};
   const Framebuffer target(picture.width, picture.height);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("There is no framebuffer to draw a picture in");
   }
-  // A picture is drawn as it is, every cover decoded, whatever the threads' speed.
-  waitsForPictures = true;
+  // A picture shows the covers decoded, whatever the threads' speed, unless a file holds one up past all patience.
+  std::vector<const Texture*> outside;
+  for (const Batch& batch : list.batches) {
+    for (int slot = 0; slot < batch.textureCount; ++slot) {
+      const Texture& page = *batch.textures[slot];
+      if (!page.outside || textures.contains(&page)) continue;
+      outsideDecoders.Want(page, frame + 1);
+      outside.push_back(&page);
+    }
+  }
+  const std::vector<const Texture*> notReady =
+      outsideDecoders.Await(outside, std::chrono::steady_clock::now() + patience);
+  if (late) {
+    late->clear();
+    for (const Texture* page : notReady) late->push_back(page->file);
+  }
   Draw(list);
-  waitsForPictures = false;
 
   const std::ptrdiff_t pitch = picture.width * 4;
   picture.rgba.resize(pitch * picture.height);
@@ -233,14 +250,19 @@ Picture Gpu::Capture(const DrawList& list) {
   return picture;
 }
 
-void Gpu::Expect(const Texture& page) {
-  if (page.file.empty() || textures.contains(&page) || decoding.contains(&page)) return;
-  decoding[&page] = std::async(std::launch::async, DecodePage, page.file);
+bool Gpu::IsNoPicture(const Texture& page) const {
+  return noPictures.contains(&page) || outsideDecoders.FoundNoPicture(page);
 }
 
-// Waits for the pages that this frame needs, which are decoded side by side, and takes in one other that is ready.
-// Pictures from outside the content, such as the covers that a scrolled list brings into view, are not waited for on
-// the screen: each stays clear until it is decoded, so that no frame is held up by them.
+void Gpu::Expect(const Texture& page) {
+  if (page.file.empty() || textures.contains(&page)) return;
+  if (page.outside) return outsideDecoders.Want(page, frame);
+  if (!decoding.contains(&page)) decoding[&page] = std::async(std::launch::async, DecodePage, page.file);
+}
+
+// Waits for the content's pages that this frame needs, which are decoded side by side, and takes in one other that is
+// ready. Pictures from outside the content, such as the covers that a scrolled list brings into view, are never
+// waited for on the screen: each stays clear until it is decoded, so that no frame is held up by them.
 void Gpu::LoadPages(const DrawList& list) {
   for (const Batch& batch : list.batches) {
     for (int slot = 0; slot < batch.textureCount; ++slot) Expect(*batch.textures[slot]);
@@ -248,18 +270,28 @@ void Gpu::LoadPages(const DrawList& list) {
   for (const Batch& batch : list.batches) {
     for (int slot = 0; slot < batch.textureCount; ++slot) {
       const Texture& page = *batch.textures[slot];
-      const auto decoded = decoding.find(&page);
-      if (page.outside && !waitsForPictures && decoded != decoding.end() &&
-          decoded->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        continue;
+      if (!page.outside) {
+        Upload(page);
+      } else if (auto decoded = outsideDecoders.Take(page)) {
+        Upload(page, *decoded);
       }
-      Upload(page);
     }
   }
   const auto ready = std::find_if(decoding.begin(), decoding.end(), [](const auto& each) {
     return each.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
   if (ready != decoding.end()) Upload(*ready->first);
+}
+
+// A picture from outside that is none is clear, without a word.
+void Gpu::Upload(const Texture& page, const std::optional<Picture>& picture) {
+  if (picture) {
+    textures[&page] = {NewTexture(GL_RGBA, picture->width, picture->height, picture->rgba.data()), frame};
+    return;
+  }
+  constexpr std::uint32_t kClear = 0;
+  textures[&page] = {NewTexture(GL_RGBA, 1, 1, &kClear), frame};
+  noPictures.insert(&page);
 }
 
 // A page that could not be decoded is clear.
@@ -270,7 +302,7 @@ void Gpu::Upload(const Texture& page) {
     const Surface image = decoded.mapped().get();
     textures[&page] = {NewTexture(GL_RGBA, image->w, image->h, image->pixels), frame};
   } catch (const std::runtime_error& failure) {
-    if (!page.outside) Log::Error(failure.what());
+    Log::Error(failure.what());
     constexpr std::uint32_t kClear = 0;
     textures[&page] = {NewTexture(GL_RGBA, 1, 1, &kClear), frame};
   }

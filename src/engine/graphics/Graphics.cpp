@@ -13,7 +13,9 @@
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Gpu.h"
 #include "engine/graphics/Painter.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/Texture.h"
 #include "platform/Files.h"
 
 namespace vosk {
@@ -111,11 +113,20 @@ void Graphics::Expect(const Node& atlases) {
   }
 }
 
-const Sprite* Graphics::LoadPicture(const std::string& pngFile) { return atlas->AddPicture(pngFile); }
+const Sprite* Graphics::LoadPicture(const std::string& pngFile) {
+  const Sprite* picture = atlas->AddPicture(pngFile);
+  return picture && !IsNoPicture(*picture) ? picture : nullptr;
+}
 
-Picture Graphics::TakePicture() {
+bool Graphics::IsNoPicture(const Sprite& sprite) const {
+  return gpu && sprite.page && sprite.page->outside && gpu->IsNoPicture(*sprite.page);
+}
+
+Picture Graphics::TakePicture(std::vector<std::string>* late) {
   BuildDrawList();
-  return Device().Capture(painter->Result());
+  const auto patience = std::chrono::duration<double>(kPictureWait);
+  return Device().Capture(painter->Result(), std::chrono::duration_cast<std::chrono::steady_clock::duration>(patience),
+                          late);
 }
 
 void Graphics::SavePicture(const std::string& pngFile) { TakePicture().Save(pngFile); }
@@ -173,7 +184,7 @@ void Graphics::PaintView(const Camera& camera) {
 
 Gpu& Graphics::Device() {
   if (!gpu && makeContext) makeContext();
-  if (!gpu) gpu = std::make_unique<Gpu>();
+  if (!gpu) gpu = std::make_unique<Gpu>(readOutsidePicture);
   for (const Texture* page : std::exchange(expected, {})) gpu->Expect(*page);
   return *gpu;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Current.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/OutsidePictures.h"
 #include "engine/graphics/Roster.h"
 
 namespace vosk {
@@ -52,15 +53,23 @@ class Graphics : public Current<Graphics> {
   DrawStats BuildDrawList();
   // To the bound framebuffer, which is as large as the screen and has a stencil.
   void Draw();
-  Picture TakePicture();
+  // Waits for the pictures from outside only so long, since a file may never answer: those still being decoded then
+  // are drawn clear, and named in `late`.
+  static constexpr double kPictureWait = 2;
+  Picture TakePicture(std::vector<std::string>* late = nullptr);
   void SavePicture(const std::string& pngFile);
   // For a run that makes its GL context only when something is first drawn.
   std::function<void()> makeContext;
+  // How a picture from outside is read and decoded, on a thread of the decoders; set before the first drawing.
+  std::function<std::optional<Picture>(const std::string& file, PictureSize size)> readOutsidePicture =
+      outside::ReadPicture;
 
   // Has the pages of these atlases decoded in the background, from the next drawing on. Fails on an unknown name.
   void Expect(const Node& atlases);
-  // A PNG from outside the content as a sprite; null when it cannot be read.
+  // A PNG from outside the content as a sprite; null when it cannot be read, or has turned out to be no picture.
   const Sprite* LoadPicture(const std::string& pngFile);
+  // Whether the sprite is a picture from outside that turned out, once decoded, to be none.
+  bool IsNoPicture(const Sprite& sprite) const;
 
   std::vector<std::string> SpritePaths() const;
   const Atlas& Sprites() const { return *atlas; }

@@ -81,6 +81,13 @@ void SheetRow::SetData(const SheetLine& line) {
   if (doneObj) doneObj->SetActive(line.progress >= 1);
 }
 
+void SheetRow::OnLateFrame() {
+  if (ownPicture && picture->sprite && picture->sprite != *ownPicture &&
+      Graphics::Get().IsNoPicture(*picture->sprite)) {
+    picture->sprite = *ownPicture;
+  }
+}
+
 Routine Sheet::Play(float seconds) {
   for (float left = seconds; left > 0; left -= Time::UnscaledDelta()) {
     valueText->text = std::to_string(CeilToInt(left));

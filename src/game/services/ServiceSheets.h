@@ -36,6 +36,9 @@ class SheetRow : public ListItem<SheetLine> {
   void SetData(const SheetLine& line) override;
 
  private:
+  // A copy's cover that turns out to be no picture gives way to the row's own, as if the copy had none.
+  void OnLateFrame() override;
+
   std::optional<const Sprite*> ownPicture;  // as the template has it, taken before any line's
 };
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <set>
 
 #include "engine/graphics/Graphics.h"
@@ -18,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "support/Pngs.h"
 #include "support/RecordTest.h"
 #include "support/TripPilot.h"
 
@@ -343,6 +345,85 @@ TEST_F(GameServicesTest, APictureOfTheChooserShowsTheCoversAtOnce) {
   OpenChooser();
   game->Frames(60);
   EXPECT_FALSE(game->TakePicture().rgba == later.rgba) << "the cover is drawn";
+}
+
+// A cover that another machine or a hand spoilt after the sheet listed it, keeping its time: damaged past its head,
+// an image stream that inflates far past the picture, a pipe that no one writes. Each is drawn at once, as nothing,
+// and then the row shows its own picture, as for a copy without a cover.
+TEST_F(GameServicesTest, ACoverThatIsNoPictureGivesWayToTheRowsOwnAtOnce) {
+  EnterSignedIn();
+  SaveCopy();
+  SaveCopy();
+  fs::remove(Snapshots() / "Vosk_1.png");
+  const fs::path cover = Snapshots() / "Vosk_2.png";
+  const std::string good = [&] {
+    std::ifstream file(cover, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }();
+  const auto pictureOf = [&](const std::string& name) -> const Sprite* {
+    for (const Ref<SheetRow>& row : FindComponents<SheetRow>()) {
+      if (row->nameText->text == name) return row->picture->sprite;
+    }
+    return nullptr;
+  };
+  std::unique_ptr<PipeInPlace> pipe;
+  const std::pair<const char*, std::function<void()>> spoils[] = {
+      {"damaged", [&] { std::ofstream(cover, std::ios::binary) << good.substr(0, 40) << std::string(5000, 'x'); }},
+      {"endless", [&] { std::ofstream(cover, std::ios::binary) << PngFollowedByZeros(288, 512, 1024); }},
+      {"pipe",
+       [&] {
+         fs::remove(cover);
+         pipe = std::make_unique<PipeInPlace>(cover);
+       }},
+  };
+  for (const auto& [kind, spoil] : spoils) {
+    SCOPED_TRACE(kind);
+    std::ofstream(cover, std::ios::binary) << good;
+    OpenChooser();
+    const Sprite* const listed = pictureOf("Vosk_2");
+    ASSERT_NE(listed, pictureOf("Vosk_1"));
+    const auto written = fs::last_write_time(cover);
+    spoil();
+    fs::last_write_time(cover, written);
+
+    const auto start = std::chrono::steady_clock::now();
+    const Json answer = game->Run("shot " + dataFolder.Path() + "/shot.png");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(answer, Json({{"ok", true}}));
+    game->Frames(1);
+    EXPECT_EQ(pictureOf("Vosk_2"), pictureOf("Vosk_1"));
+    if (pipe) EXPECT_FALSE(pipe->WasWaitedOn());
+    game->Back();
+    ClosePopups();
+    pipe.reset();
+    fs::remove(cover);
+  }
+}
+
+// A cover on a mount that has gone away never answers. A picture of the screen waits for it a while, then is drawn
+// without it and names it; and quitting waits for nothing.
+TEST_F(GameServicesTest, AShotWaitsForACoverOnlySoLongAndQuittingNotAtAll) {
+  EnterSignedIn();
+  std::promise<void> answers;
+  Graphics::Get().readOutsidePicture = [held = answers.get_future().share()](const std::string& file,
+                                                                             PictureSize size) {
+    held.wait();
+    return outside::ReadPicture(file, size);
+  };
+  SaveCopy();
+  OpenChooser();
+  const auto start = std::chrono::steady_clock::now();
+  const Json answer = game->Run("shot " + dataFolder.Path() + "/shot.png");
+  const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_GE(waited, Graphics::kPictureWait);
+  EXPECT_LT(waited, Graphics::kPictureWait + 1);
+  EXPECT_EQ(answer, Json({{"ok", true}, {"late", {(Snapshots() / "Vosk_1.png").string()}}}));
+
+  game->Quit();
+  const auto quitting = std::chrono::steady_clock::now();
+  game.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::milliseconds(500));
+  answers.set_value();
 }
 
 // Metadata that another machine or a hand may have written out of all range: the played time is shown as the nearest

@@ -1,0 +1,13 @@
+// PNG files as another machine or a hand may leave them in place of a cover.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vosk {
+
+// A picture of that size, four bytes a pixel, whose one image stream goes on with that many MiB of zeros after the
+// pixels: a file of about a thousandth of them, which inflates to all of them. It costs milliseconds to make.
+std::string PngFollowedByZeros(int width, int height, int zeroMebibytes);
+
+}  // namespace vosk
