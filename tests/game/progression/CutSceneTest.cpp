@@ -50,8 +50,9 @@ TEST_P(IntroTest, TheIntroPlaysOnceWithItsSoundsAndSubtitlesAndLeadsToTheTitle) 
 
 INSTANTIATE_TEST_SUITE_P(Languages, IntroTest, testing::Values("en", "ko"));
 
-TEST_F(CutSceneTest, EachIntroCaptionStaysLongEnoughToBeRead) {
-  constexpr double kShortest = 2.5;
+TEST_F(CutSceneTest, EachIntroCaptionStaysLongEnoughToBeReadAndNoLonger) {
+  constexpr double kShortest = 4;
+  constexpr double kLongest = 6;          // past that the player waits on a picture already seen
   constexpr double kLettersASecond = 12;  // slower than a film's subtitles: a new player looks at the picture too
   const std::vector<std::string> keys{"cut_scene_0_0", "cut_scene_0_1", "cut_scene_0_2", "cut_scene_0_3",
                                       "cut_scene_0_4"};
@@ -75,6 +76,7 @@ TEST_F(CutSceneTest, EachIntroCaptionStaysLongEnoughToBeRead) {
       if (options.language == "en") {
         EXPECT_GE(shown, std::max(kShortest, static_cast<double>(caption.size()) / kLettersASecond)) << caption;
       }
+      EXPECT_LE(shown, kLongest) << caption;
     }
   }
   EXPECT_GT(played[0], 20) << "the intro did not play";
