@@ -35,4 +35,10 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view text, bo
   return std::fclose(stream) == 0 && written;
 }
 
+bool CloseOnDisk(std::FILE* stream) {
+  // Synced through the descriptor that wrote it: opened again by its name, the file might be another by then.
+  const bool synced = std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+  return std::fclose(stream) == 0 && synced;
+}
+
 }  // namespace vosk

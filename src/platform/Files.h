@@ -13,5 +13,8 @@ namespace vosk {
 std::FILE* OpenForWriting(const std::filesystem::path& file, bool append = false);
 // All of the text, flushed; false when it was refused or not all of it was written.
 bool WriteWholeFile(const std::filesystem::path& file, std::string_view text, bool append = false);
+// Closes a stream of `OpenForWriting` once all that was written to it is on the disk, as a draft must be before it
+// takes the name of the file it replaces; false when any of it may be lost.
+bool CloseOnDisk(std::FILE* stream);
 
 }  // namespace vosk

@@ -62,21 +62,26 @@ int IdOf(const std::string& name) {
   return id < 1'000'000'000 ? id : 0;
 }
 
-bool ReachesDisk(const fs::path& file) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  const bool synced = fsync(descriptor) == 0;
-  close(descriptor);
-  return synced;
+// So that the draft's new name, too, outlives a power cut. A folder that cannot be synced, as some file systems
+// refuse to, costs the file nothing: its bytes are on the disk already.
+void SyncFolderOf(const fs::path& file) {
+  // Not a pipe or the like in the folder's place, which would keep the game waiting.
+  const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
 }
 
-// `write` fills a file beside `file`, which then takes its place.
+// `write` fills a file beside `file`, and puts it on the disk; it then takes the place of `file`.
 bool Replace(const fs::path& file, const std::function<bool(const fs::path&)>& write) {
   const fs::path draft = file.string() + ".part";
   std::error_code failure;
-  if (write(draft) && ReachesDisk(draft)) {
+  if (write(draft)) {
     fs::rename(draft, file, failure);
-    if (!failure) return true;
+    if (!failure) {
+      SyncFolderOf(file);
+      return true;
+    }
   }
   fs::remove(draft, failure);
   return false;
@@ -119,13 +124,19 @@ bool WritePng(const fs::path& file, SnapshotCover cover) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(cover.rgba.data(), cover.width, cover.height, 32,
                                                             cover.width * 4, SDL_PIXELFORMAT_RGBA32);
   std::FILE* const stream = surface ? OpenForWriting(file) : nullptr;
-  SDL_RWops* const rw = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
-  if (stream && !rw) std::fclose(stream);
+  SDL_RWops* const rw = stream ? SDL_RWFromFP(stream, SDL_FALSE) : nullptr;
   const bool written = rw && IMG_SavePNG_RW(surface, rw, 0) == 0;
+  if (rw) SDL_RWclose(rw);
   // A full disk may show itself only as the file is closed.
-  const bool closed = rw && SDL_RWclose(rw) == 0;
+  const bool closed = stream && CloseOnDisk(stream);
   SDL_FreeSurface(surface);
   return written && closed;
+}
+
+bool WriteText(const fs::path& file, std::string_view text) {
+  std::FILE* const stream = OpenForWriting(file);
+  const bool written = stream && std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  return stream && CloseOnDisk(stream) && written;
 }
 
 }  // namespace
@@ -176,7 +187,7 @@ void FileSnapshots::Commit(const Snapshot& snapshot, const SnapshotCover& cover,
   const std::string text = json.dump(1, '\t', false, Json::error_handler_t::replace);
   std::error_code showsInWriting;
   fs::create_directories(folder, showsInWriting);
-  if (!Replace(FileOf(name), [&](const fs::path& file) { return WriteWholeFile(file, text); })) {
+  if (!Replace(FileOf(name), [&](const fs::path& file) { return WriteText(file, text); })) {
     return done(Failure("write", name), {});
   }
   // The snapshot is good without its cover.

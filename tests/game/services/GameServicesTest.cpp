@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
@@ -423,6 +427,29 @@ TEST_F(GameServicesTest, NoNameLeadsOutOfTheSnapshotFolder) {
     Platform::Get().snapshots->Commit({.metadata = {.title = name}}, {}, expectRefusal);
   }
   EXPECT_FALSE(fs::exists(dataFolder.Path() + "/out.snapshot"));
+}
+
+// A copy and its cover are written to drafts, which reach the disk before they take their names. Each draft is opened
+// once: opened again by its name, it might be something else by then, such as a pipe that holds the game for ever.
+TEST_F(GameServicesTest, EachDraftOfACopyIsOpenedOnce) {
+  EnterSignedIn();
+  fs::create_directories(Snapshots());
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(inotify_add_watch(watch, Snapshots().c_str(), IN_OPEN | IN_CLOSE), 0);
+  SaveCopy();
+  // Watched as they close too, for two opens in a row would be told as one.
+  std::map<std::string, int> opened;
+  alignas(inotify_event) char events[1 << 16];
+  for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+    for (const char* at = events; at < events + length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if (event->len > 0 && event->mask & IN_OPEN) ++opened[event->name];
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  EXPECT_EQ(opened["Vosk_1.snapshot.part"], 1);
+  EXPECT_EQ(opened["Vosk_1.png.part"], 1);
 }
 
 TEST_F(GameServicesTest, AchievementsAndScoresRiseToTheTotalsAndNeverFall) {
