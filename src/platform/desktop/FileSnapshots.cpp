@@ -55,11 +55,11 @@ ServiceStatus Failure(const std::string& what, const std::string& name) {
   return {ServiceStatus::kFailed, "cannot " + what + " the snapshot \"" + name + "\""};
 }
 
-// The number after the last "_"; 0 when there is none that could be counted on from.
+// The number after the last "_"; 0 when there is none, or when it is past any that the counter can hand out.
 int IdOf(const std::string& name) {
   int id = 0;
   std::from_chars(name.data() + (name.rfind('_') + 1), name.data() + name.size(), id);
-  return id < 1'000'000'000 ? id : 0;
+  return std::max(id, 0);
 }
 
 // So that the draft's new name, too, outlives a power cut. A folder that cannot be synced, as some file systems
@@ -147,10 +147,21 @@ void FileSnapshots::UseFolder(const std::string& chosen) {
 
 int FileSnapshots::NextId() {
   // Past those of the other machines too, whose snapshots would be written over otherwise.
-  int last = Preferences::Get().GetInt(kLastId);
-  for (const std::string& name : Names()) last = std::max(last, IdOf(name));
-  Preferences::Get().SetInt(kLastId, last + 1);
-  return last + 1;
+  const std::vector<std::string> names = Names();
+  int last = std::max(Preferences::Get().GetInt(kLastId), 0);
+  for (const std::string& name : names) last = std::max(last, IdOf(name));
+  if (last < std::numeric_limits<int>::max()) {
+    Preferences::Get().SetInt(kLastId, last + 1);
+    return last + 1;
+  }
+  // Only a copy that a hand numbered with the very last number leaves none above it. The new one is then listed lower,
+  // but writes over none: it takes the highest number that no copy holds.
+  std::vector<int> taken(names.size());
+  std::ranges::transform(names, taken.begin(), IdOf);
+  std::ranges::sort(taken, std::greater());
+  int free = last;
+  for (const int id : taken) free -= id == free;
+  return free;
 }
 
 void FileSnapshots::Load(ServiceAnswer<std::vector<SnapshotMetadata>> done) { done({}, List()); }

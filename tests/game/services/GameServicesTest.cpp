@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -427,6 +428,49 @@ TEST_F(GameServicesTest, NoNameLeadsOutOfTheSnapshotFolder) {
     Platform::Get().snapshots->Commit({.metadata = {.title = name}}, {}, expectRefusal);
   }
   EXPECT_FALSE(fs::exists(dataFolder.Path() + "/out.snapshot"));
+}
+
+// Another machine, or a hand, may leave a copy numbered far past the others. The copies saved after it are listed
+// first, the latest first, as long as a number is left above it; and no copy is ever written over.
+TEST_F(GameServicesTest, ACopyNumberedFarAheadWritesOverNothing) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Vosk_999999999", true},
+      {"Vosk_2147483648", true},
+      {"Vosk_99999999999999999999999", true},
+      {"Vosk_2147483647", false},  // no number is left above it
+  };
+  for (const auto& [far, newFirst] : cases) {
+    SCOPED_TRACE(far);
+    const TemporaryFolder shared;
+    const fs::path file = fs::path(shared.Path()) / (std::string(far) + ".snapshot");
+    const auto whole = [](const fs::path& path) { return (std::stringstream() << std::ifstream(path).rdbuf()).str(); };
+    options.dataFolder = dataFolder.Path() + "/" + far;
+    EnterSignedIn({"snapshotFolder=" + shared.Path()});
+    SaveCopy();
+    const std::string copy = whole(fs::path(shared.Path()) / "Vosk_1.snapshot");
+    std::ofstream(file) << copy;
+    for (const int coin : {11, 12}) {
+      Record().coin = coin;
+      SaveCopy();
+    }
+    Platform::Get().snapshots->Load([&](const ServiceStatus&, const std::vector<SnapshotMetadata>& list) {
+      ASSERT_EQ(list.size(), 4);
+      const auto at = [&](const std::string& title) {
+        return std::ranges::find(list, title, &SnapshotMetadata::title) - list.begin();
+      };
+      if (newFirst) EXPECT_EQ(std::set({at(far), at("Vosk_1")}), std::set<std::ptrdiff_t>({2, 3}));
+    });
+    EXPECT_EQ(whole(file), copy);
+    Record().coin = 1;
+    if (newFirst) {
+      OpenChooser();
+      Tap("snapshot_0/restore");
+      Tap("AnswerYes");
+      EXPECT_TRUE(Says("success_load_data"));
+      ClosePopups();
+      EXPECT_EQ(Record().coin, 12);
+    }
+  }
 }
 
 // A copy and its cover are written to drafts, which reach the disk before they take their names. Each draft is opened
