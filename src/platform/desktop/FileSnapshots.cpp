@@ -2,11 +2,12 @@
 
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -87,18 +88,48 @@ bool Replace(const fs::path& file, const std::function<bool(const fs::path&)>& w
   return false;
 }
 
+// Opened without waiting and read through the one descriptor, for what stands at the name now may not be what was
+// listed there: a pipe would hold the game until it had a writer. -1 for anything but a regular file.
+int OpenRegular(const fs::path& file, struct stat& status) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor >= 0 &&
+      (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || fcntl(descriptor, F_SETFL, 0) != 0)) {
+    close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+// Up to `most` bytes from where the descriptor stands; fewer only at its end. Empty on a failure.
+std::optional<std::string> ReadUpTo(int descriptor, std::size_t most) {
+  std::string bytes(most, '\0');
+  std::size_t length = 0;
+  while (length < most) {
+    const ssize_t got = read(descriptor, bytes.data() + length, most - length);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    length += static_cast<std::size_t>(got);
+  }
+  bytes.resize(length);
+  return bytes;
+}
+
 // The whole file, unless it is longer than any copy that could be restored.
 std::optional<std::string> ReadText(const fs::path& file, Flaw& flaw) {
-  std::error_code failure;
-  const std::uintmax_t length = fs::file_size(file, failure);
-  flaw = failure ? Flaw::DAMAGED : length > kMaxFileLength ? Flaw::TOO_LARGE : Flaw::NONE;
-  if (flaw != Flaw::NONE) return std::nullopt;
-  std::ifstream stream(file, std::ios::binary);
-  std::string text(std::min(length, kMaxFileLength) + 1, '\0');
-  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(stream.gcount()));
-  // It may have grown since its length was asked.
-  flaw = stream.bad() ? Flaw::DAMAGED : text.size() > kMaxFileLength ? Flaw::TOO_LARGE : Flaw::NONE;
+  struct stat status {};
+  const int descriptor = OpenRegular(file, status);
+  flaw = descriptor < 0                                                 ? Flaw::DAMAGED
+         : static_cast<std::uintmax_t>(status.st_size) > kMaxFileLength ? Flaw::TOO_LARGE
+                                                                        : Flaw::NONE;
+  if (flaw != Flaw::NONE) {
+    if (descriptor >= 0) close(descriptor);
+    return std::nullopt;
+  }
+  // One byte more tells a file that has grown since its length was asked.
+  std::optional<std::string> text = ReadUpTo(descriptor, static_cast<std::size_t>(status.st_size) + 1);
+  close(descriptor);
+  flaw = !text ? Flaw::DAMAGED : text->size() > kMaxFileLength ? Flaw::TOO_LARGE : Flaw::NONE;
   if (flaw != Flaw::NONE) return std::nullopt;
   return text;
 }
@@ -106,11 +137,15 @@ std::optional<std::string> ReadText(const fs::path& file, Flaw& flaw) {
 // A picture no larger than the covers that are written. It is told by its first bytes, so that nothing else in its
 // place is ever decoded, or waited on.
 bool IsCover(const fs::path& file) {
-  std::error_code unknown;
-  if (!fs::is_regular_file(file, unknown)) return false;
+  struct stat status {};
+  const int descriptor = OpenRegular(file, status);
+  if (descriptor < 0) return false;
   constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::array<unsigned char, 24> head{};
-  if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+  const std::optional<std::string> read = ReadUpTo(descriptor, head.size());
+  close(descriptor);
+  if (!read || read->size() < head.size()) return false;
+  std::ranges::copy(*read, head.begin());
   // The width and the height, high byte first.
   const auto side = [&](std::size_t at) {
     return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |

@@ -5,8 +5,11 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/graphics/Graphics.h"
@@ -494,6 +497,47 @@ TEST_F(GameServicesTest, EachDraftOfACopyIsOpenedOnce) {
   close(watch);
   EXPECT_EQ(opened["Vosk_1.snapshot.part"], 1);
   EXPECT_EQ(opened["Vosk_1.png.part"], 1);
+}
+
+// A synced folder may put a pipe in the place of a copy or its cover at any moment, between the look that lists it and
+// the read. Nothing is ever waited on: here the place changes from the one to the other as fast as it can.
+TEST_F(GameServicesTest, ACopyOrCoverThatTurnsIntoAPipeIsNeverWaitedOn) {
+  using namespace std::chrono_literals;
+  EnterSignedIn();
+  SaveCopy();
+  const fs::path file = Snapshots() / "file", pipe = Snapshots() / "pipe", step = Snapshots() / "step";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+  for (const char* swapped : {"Vosk_1.snapshot", "Vosk_1.png"}) {
+    SCOPED_TRACE(swapped);
+    const fs::path place = Snapshots() / swapped;
+    fs::copy_file(place, file);
+    std::atomic<int> reads = 0;
+    std::atomic<bool> waited = false;
+    {
+      const std::jthread swapper([&](const std::stop_token& stop) {
+        for (bool toPipe = true; !stop.stop_requested(); toPipe = !toPipe) {
+          link((toPipe ? pipe : file).c_str(), step.c_str());
+          std::rename(step.c_str(), place.c_str());
+        }
+      });
+      // Lets a read that waits on the pipe go on, as a writer would that closes at once.
+      const std::jthread watchdog([&](const std::stop_token& stop) {
+        for (int seen = -1; !stop.stop_requested(); seen = reads) {
+          std::this_thread::sleep_for(200ms);
+          if (reads != seen) continue;
+          const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (writer >= 0) waited = true, close(writer);
+        }
+      });
+      for (const auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end; ++reads) {
+        Platform::Get().snapshots->Load([](const ServiceStatus&, const std::vector<SnapshotMetadata>&) {});
+      }
+    }
+    // Not a rename alone, which does nothing when both names are links to the one file.
+    fs::remove(place);
+    fs::rename(file, place);
+    EXPECT_FALSE(waited);
+  }
 }
 
 TEST_F(GameServicesTest, AchievementsAndScoresRiseToTheTotalsAndNeverFall) {
