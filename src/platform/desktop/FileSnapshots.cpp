@@ -267,7 +267,11 @@ Snapshot FileSnapshots::Read(const std::string& name, bool withContents) const {
   if (!text) return snapshot;
   try {
     Json json;
-    if (std::string failure; !ReadJson(*text, json, failure)) throw std::runtime_error(failure);
+    // The listing leaves the contents, most of the file, to a restore: it only checks, as ever, that they are a string.
+    std::string failure;
+    if (!(withContents ? ReadJson(*text, json, failure) : ReadJson(*text, json, failure, "contents"))) {
+      throw std::runtime_error(failure);
+    }
     metadata.description = json.at("description");
     metadata.deviceName = json.at("deviceName");
     metadata.playedTime = CountOf(json.at("playedTime"), kLongestPlay);

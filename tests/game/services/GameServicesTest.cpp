@@ -540,6 +540,44 @@ TEST_F(GameServicesTest, ACopyOrCoverThatTurnsIntoAPipeIsNeverWaitedOn) {
   }
 }
 
+// The sheet lists a copy without reading its contents, which are most of it. Whatever the contents' value, and
+// wherever it stands, the copy is listed as damaged exactly when it was while all of it was read.
+TEST_F(GameServicesTest, ACopyIsListedAsDamagedWhateverItsContentsHold) {
+  EnterSignedIn();
+  SaveCopy();
+  const std::string contents = Json::parse(std::ifstream(Snapshots() / "Vosk_1.snapshot"))["contents"];
+  const std::string metadata = R"("description":"2030-01-31/12:00","deviceName":"a","playedTime":1,"progressValue":1)";
+  const auto with = [&](const std::string& value) { return "{" + metadata + R"(,"contents":)" + value + "}"; };
+  const std::pair<std::string, bool> cases[] = {
+      {with('"' + contents + '"'), false},
+      {"{\"contents\" : \t\"" + contents + "\", " + metadata + "}", false},
+      {with(R"("not \u0062ase64 \" at all")"), false},
+      {with(R"("\x")"), true},
+      {with("\"a\tb\""), true},
+      {with("\"\xff\""), true},
+      {with('"' + contents), true},
+      {with('"' + contents + "\"x"), true},
+      {with('"' + contents + "\"\"" + contents + '"'), true},
+      {with("5"), true},
+      {with(R"(["a"])"), true},
+      {with(R"(5,"contents":"a")"), false},
+      {with(R"("a","contents":null)"), true},
+      {"{" + metadata + R"(,"cont\u0065nts":"a"})", false},
+      {"{" + metadata + R"(,"inner":{"contents":"a"}})", true},
+      {"{" + metadata + R"(,"contents":"a","inner":{"contents":5}})", false},
+      {"[" + with("\"a\"") + "]", true},
+  };
+  for (const auto& [text, damaged] : cases) {
+    SCOPED_TRACE(text.substr(0, 200));
+    std::ofstream(Snapshots() / "Vosk_1.snapshot", std::ios::binary) << text;
+    Platform::Get().snapshots->Load([&](const ServiceStatus&, const std::vector<SnapshotMetadata>& list) {
+      ASSERT_EQ(list.size(), 1);
+      EXPECT_EQ(list[0].flaw == SnapshotMetadata::Flaw::DAMAGED, damaged);
+      if (!damaged) EXPECT_EQ(list[0].description, "2030-01-31/12:00");
+    });
+  }
+}
+
 TEST_F(GameServicesTest, AchievementsAndScoresRiseToTheTotalsAndNeverFall) {
   EnterSignedIn();
   Record().currentWaves = 7;
