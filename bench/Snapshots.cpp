@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "Session.h"
 #include "engine/graphics/Graphics.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/Util.h"
 #include "game/rules/GameManager.h"
 #include "game/services/ServiceSheets.h"
+#include "platform/Cipher.h"
 #include "platform/GameServices.h"
 #include "platform/Platform.h"
 
@@ -122,6 +124,52 @@ BENCHMARK_CAPTURE(ScrollCopies, laidOut, false)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScrollCopies, drawn, true)->Arg(2'000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Copies near the longest that is read, about 2.09 MB each, almost all of it their contents, scrolled from the first to
+// the last in 240 frames of the sheet's own work. Each copy is read on the frame in which its row comes into view.
+void ScrollLargeCopies(benchmark::State& state) {
+  Session session;
+  session.EnterTown();
+  const std::filesystem::path folder = session.dataFolder.Path() + "/snapshots";
+  std::filesystem::create_directories(folder);
+  std::string bytes(1'567'400, '\0');
+  std::ranges::generate(bytes, [random = std::mt19937(1)]() mutable { return static_cast<char>(random()); });
+  const std::string copy = R"({"description":"2030-01-31/12:00","deviceName":"bench","playedTime":1000,)"
+                           R"("progressValue":1,"contents":")" +
+                           Cipher::ToBase64(bytes) + "\"}";
+  // Links to one file: each is read as a file of its own would be once written, from the memory, and the disk is
+  // spared 400 MB.
+  std::ofstream(folder / "Vosk_1.snapshot", std::ios::binary) << copy;
+  for (int id = 2; id <= 200; ++id) {
+    std::filesystem::create_hard_link(folder / "Vosk_1.snapshot", folder / fmt::format("Vosk_{}.snapshot", id));
+  }
+  state.counters["bytes"] = static_cast<double>(copy.size());
+  for (auto _ : state) {
+    // Opened and drawn once, as the player sees it before the scroll.
+    OpenSheet();
+    session.game->Frames(1);
+    Graphics::Get().BuildDrawList();
+    const Ref<Sheet> list = FindComponent<Sheet>();
+    std::vector<double> frames;
+    constexpr int kFrames = 240;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      list->SetScroll(1 - static_cast<float>(frame) / kFrames);
+      session.game->Frames(1);
+      Graphics::Get().BuildDrawList();
+      frames.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    // The longest frame, the middle one, and how many took longer than one at 60 frames a second.
+    std::ranges::sort(frames);
+    state.SetIterationTime(frames.back());
+    state.counters["median_ms"] = frames[frames.size() / 2] * 1000;
+    state.counters["over_16ms"] =
+        static_cast<double>(std::ranges::count_if(frames, [](double each) { return each > 0.016; }));
+    session.game->Back();
+    session.game->Frames(1);
+  }
+}
+BENCHMARK(ScrollLargeCopies)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // What a list of every copy's metadata costs, as when the game looks for the copy played longest.
 void ListCopies(benchmark::State& state) {

@@ -61,4 +61,10 @@ std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std:
   return bytes;
 }
 
+bool CloseOnDisk(std::FILE* stream) {
+  // Synced through the descriptor that wrote it: opened again by its name, the file might be another by then.
+  const bool synced = std::fflush(stream) == 0 && fsync(fileno(stream)) == 0;
+  return std::fclose(stream) == 0 && synced;
+}
+
 }  // namespace vosk

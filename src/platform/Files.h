@@ -18,5 +18,8 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view text, bo
 // Up to `length` bytes from the start of a regular file no longer than `longest`, the file opened once; nothing when it
 // was refused, is longer, or cannot be read.
 std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t length, std::uintmax_t longest);
+// Closes a stream of `OpenForWriting` once all that was written to it is on the disk, as a draft must be before it
+// takes the name of the file it replaces; false when any of it may be lost.
+bool CloseOnDisk(std::FILE* stream);
 
 }  // namespace vosk

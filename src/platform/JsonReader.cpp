@@ -14,11 +14,60 @@ using Json = nlohmann::ordered_json;
 constexpr int kMaxDepth = 32;
 constexpr int kMaxEntries = 5000;
 
+// The text as the parser reads it, one character at a time, but for the string that it is told to pass over next: that
+// one it sees empty, when its characters stand for themselves. Such a string is one whatever they are, so the verdict
+// on the text stays the same.
+class Passing {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  struct Text {
+    std::string_view characters;
+    bool passNextString = false;
+  };
+
+  Passing(Text& text, std::size_t at) : text(&text), at(at) {}
+  const char& operator*() const { return text->characters[at]; }
+  bool operator==(const Passing& other) const { return at == other.at; }
+  Passing& operator++() {
+    const char read = text->characters[at++];
+    if (!text->passNextString) return *this;
+    // Up to the value itself, past the name's colon and the spaces around it.
+    if (read == ':' || read == ' ' || read == '\t' || read == '\n' || read == '\r') return *this;
+    text->passNextString = false;
+    const std::size_t end = read == '"' ? text->characters.find('"', at) : std::string_view::npos;
+    if (end != std::string_view::npos && StandsForItself(text->characters.substr(at, end - at))) at = end;
+    return *this;
+  }
+  Passing operator++(int) {
+    Passing before = *this;
+    ++*this;
+    return before;
+  }
+
+ private:
+  // Printable ASCII, no escape.
+  static bool StandsForItself(std::string_view characters) {
+    bool plain = true;
+    for (const unsigned char each : characters) plain &= each >= 0x20 && each < 0x7f && each != '\\';
+    return plain;
+  }
+
+  Text* text;
+  std::size_t at;
+};
+
 // Builds the document as the parser reads it. The parser's own builder looks through an object's members for an
 // earlier one of the same name at every member, which costs the square of their number; this one remembers the names.
 // As there, a repeated name keeps its first place and takes the last value.
 class Builder {
  public:
+  explicit Builder(std::string_view unread = {}, Passing::Text* text = nullptr) : unread(unread), text(text) {}
+
   Json root;
   std::string failure;
 
@@ -32,6 +81,7 @@ class Builder {
   bool start_object(std::size_t) { return Open(Json::object()); }
   bool key(std::string& name) {
     member = std::move(name);
+    if (text && open.size() == 1 && member == unread) text->passNextString = true;
     return true;
   }
   bool end_object() { return Close(); }
@@ -83,14 +133,14 @@ class Builder {
 
   std::vector<Container> open;  // outermost first
   std::string member;           // the name of the next value in an object
+  std::string_view unread;
+  Passing::Text* text;
 };
 
-}  // namespace
-
-bool ReadJson(std::string_view text, Json& document, std::string& failure) {
-  Builder builder;
+// From `first` to `last`, the characters of the text.
+bool Parse(const auto& first, const auto& last, Builder& builder, Json& document, std::string& failure) {
   try {
-    if (!Json::sax_parse(text, &builder)) {
+    if (!Json::sax_parse(first, last, &builder)) {
       failure = std::move(builder.failure);
       return false;
     }
@@ -100,6 +150,19 @@ bool ReadJson(std::string_view text, Json& document, std::string& failure) {
   }
   document = std::move(builder.root);
   return true;
+}
+
+}  // namespace
+
+bool ReadJson(std::string_view text, Json& document, std::string& failure) {
+  Builder builder;
+  return Parse(text.begin(), text.end(), builder, document, failure);
+}
+
+bool ReadJson(std::string_view text, Json& document, std::string& failure, std::string_view unread) {
+  Passing::Text passing{.characters = text};
+  Builder builder(unread, &passing);
+  return Parse(Passing(passing, 0), Passing(passing, text.size()), builder, document, failure);
 }
 
 }  // namespace vosk

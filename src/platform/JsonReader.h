@@ -17,5 +17,8 @@ inline constexpr std::size_t kMaxSaveLength = 2 << 20;
 // Members keep their order, and a repeated name keeps its first place and takes the last value. False, with the
 // reason in `failure`, when the text is no such document.
 bool ReadJson(std::string_view text, nlohmann::ordered_json& document, std::string& failure);
+// The same, but a string under the name `unread` in the outermost object comes out empty, and its characters are only
+// looked through, not decoded, while none of them needs it. The text is refused exactly when it is above.
+bool ReadJson(std::string_view text, nlohmann::ordered_json& document, std::string& failure, std::string_view unread);
 
 }  // namespace vosk

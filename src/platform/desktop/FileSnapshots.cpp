@@ -2,11 +2,12 @@
 
 #include <SDL_image.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -55,45 +56,80 @@ ServiceStatus Failure(const std::string& what, const std::string& name) {
   return {ServiceStatus::kFailed, "cannot " + what + " the snapshot \"" + name + "\""};
 }
 
-// The number after the last "_"; 0 when there is none that could be counted on from.
+// The number after the last "_"; 0 when there is none, or when it is past any that the counter can hand out.
 int IdOf(const std::string& name) {
   int id = 0;
   std::from_chars(name.data() + (name.rfind('_') + 1), name.data() + name.size(), id);
-  return id < 1'000'000'000 ? id : 0;
+  return std::max(id, 0);
 }
 
-bool ReachesDisk(const fs::path& file) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return false;
-  const bool synced = fsync(descriptor) == 0;
-  close(descriptor);
-  return synced;
+// So that the draft's new name, too, outlives a power cut. A folder that cannot be synced, as some file systems
+// refuse to, costs the file nothing: its bytes are on the disk already.
+void SyncFolderOf(const fs::path& file) {
+  // Not a pipe or the like in the folder's place, which would keep the game waiting.
+  const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+  if (folder < 0) return;
+  fsync(folder);
+  close(folder);
 }
 
-// `write` fills a file beside `file`, which then takes its place.
+// `write` fills a file beside `file`, and puts it on the disk; it then takes the place of `file`.
 bool Replace(const fs::path& file, const std::function<bool(const fs::path&)>& write) {
   const fs::path draft = file.string() + ".part";
   std::error_code failure;
-  if (write(draft) && ReachesDisk(draft)) {
+  if (write(draft)) {
     fs::rename(draft, file, failure);
-    if (!failure) return true;
+    if (!failure) {
+      SyncFolderOf(file);
+      return true;
+    }
   }
   fs::remove(draft, failure);
   return false;
 }
 
+// Opened without waiting and read through the one descriptor, for what stands at the name now may not be what was
+// listed there: a pipe would hold the game until it had a writer. -1 for anything but a regular file.
+int OpenRegular(const fs::path& file, struct stat& status) {
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor >= 0 &&
+      (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || fcntl(descriptor, F_SETFL, 0) != 0)) {
+    close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+// Up to `most` bytes from where the descriptor stands; fewer only at its end. Empty on a failure.
+std::optional<std::string> ReadUpTo(int descriptor, std::size_t most) {
+  std::string bytes(most, '\0');
+  std::size_t length = 0;
+  while (length < most) {
+    const ssize_t got = read(descriptor, bytes.data() + length, most - length);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    length += static_cast<std::size_t>(got);
+  }
+  bytes.resize(length);
+  return bytes;
+}
+
 // The whole file, unless it is longer than any copy that could be restored.
 std::optional<std::string> ReadText(const fs::path& file, Flaw& flaw) {
-  std::error_code failure;
-  const std::uintmax_t length = fs::file_size(file, failure);
-  flaw = failure ? Flaw::DAMAGED : length > kMaxFileLength ? Flaw::TOO_LARGE : Flaw::NONE;
-  if (flaw != Flaw::NONE) return std::nullopt;
-  std::ifstream stream(file, std::ios::binary);
-  std::string text(std::min(length, kMaxFileLength) + 1, '\0');
-  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(stream.gcount()));
-  // It may have grown since its length was asked.
-  flaw = stream.bad() ? Flaw::DAMAGED : text.size() > kMaxFileLength ? Flaw::TOO_LARGE : Flaw::NONE;
+  struct stat status {};
+  const int descriptor = OpenRegular(file, status);
+  flaw = descriptor < 0                                                 ? Flaw::DAMAGED
+         : static_cast<std::uintmax_t>(status.st_size) > kMaxFileLength ? Flaw::TOO_LARGE
+                                                                        : Flaw::NONE;
+  if (flaw != Flaw::NONE) {
+    if (descriptor >= 0) close(descriptor);
+    return std::nullopt;
+  }
+  // One byte more tells a file that has grown since its length was asked.
+  std::optional<std::string> text = ReadUpTo(descriptor, static_cast<std::size_t>(status.st_size) + 1);
+  close(descriptor);
+  flaw = !text ? Flaw::DAMAGED : text->size() > kMaxFileLength ? Flaw::TOO_LARGE : Flaw::NONE;
   if (flaw != Flaw::NONE) return std::nullopt;
   return text;
 }
@@ -101,11 +137,15 @@ std::optional<std::string> ReadText(const fs::path& file, Flaw& flaw) {
 // A picture no larger than the covers that are written. It is told by its first bytes, so that nothing else in its
 // place is ever decoded, or waited on.
 bool IsCover(const fs::path& file) {
-  std::error_code unknown;
-  if (!fs::is_regular_file(file, unknown)) return false;
+  struct stat status {};
+  const int descriptor = OpenRegular(file, status);
+  if (descriptor < 0) return false;
   constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::array<unsigned char, 24> head{};
-  if (!std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(head.data()), head.size())) return false;
+  const std::optional<std::string> read = ReadUpTo(descriptor, head.size());
+  close(descriptor);
+  if (!read || read->size() < head.size()) return false;
+  std::ranges::copy(*read, head.begin());
   // The width and the height, high byte first.
   const auto side = [&](std::size_t at) {
     return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
@@ -119,13 +159,19 @@ bool WritePng(const fs::path& file, SnapshotCover cover) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(cover.rgba.data(), cover.width, cover.height, 32,
                                                             cover.width * 4, SDL_PIXELFORMAT_RGBA32);
   std::FILE* const stream = surface ? OpenForWriting(file) : nullptr;
-  SDL_RWops* const rw = stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
-  if (stream && !rw) std::fclose(stream);
+  SDL_RWops* const rw = stream ? SDL_RWFromFP(stream, SDL_FALSE) : nullptr;
   const bool written = rw && IMG_SavePNG_RW(surface, rw, 0) == 0;
+  if (rw) SDL_RWclose(rw);
   // A full disk may show itself only as the file is closed.
-  const bool closed = rw && SDL_RWclose(rw) == 0;
+  const bool closed = stream && CloseOnDisk(stream);
   SDL_FreeSurface(surface);
   return written && closed;
+}
+
+bool WriteText(const fs::path& file, std::string_view text) {
+  std::FILE* const stream = OpenForWriting(file);
+  const bool written = stream && std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+  return stream && CloseOnDisk(stream) && written;
 }
 
 }  // namespace
@@ -136,10 +182,21 @@ void FileSnapshots::UseFolder(const std::string& chosen) {
 
 int FileSnapshots::NextId() {
   // Past those of the other machines too, whose snapshots would be written over otherwise.
-  int last = Preferences::Get().GetInt(kLastId);
-  for (const std::string& name : Names()) last = std::max(last, IdOf(name));
-  Preferences::Get().SetInt(kLastId, last + 1);
-  return last + 1;
+  const std::vector<std::string> names = Names();
+  int last = std::max(Preferences::Get().GetInt(kLastId), 0);
+  for (const std::string& name : names) last = std::max(last, IdOf(name));
+  if (last < std::numeric_limits<int>::max()) {
+    Preferences::Get().SetInt(kLastId, last + 1);
+    return last + 1;
+  }
+  // Only a copy that a hand numbered with the very last number leaves none above it. The new one is then listed lower,
+  // but writes over none: it takes the highest number that no copy holds.
+  std::vector<int> taken(names.size());
+  std::ranges::transform(names, taken.begin(), IdOf);
+  std::ranges::sort(taken, std::greater());
+  int free = last;
+  for (const int id : taken) free -= id == free;
+  return free;
 }
 
 void FileSnapshots::Load(ServiceAnswer<std::vector<SnapshotMetadata>> done) { done({}, List()); }
@@ -176,7 +233,7 @@ void FileSnapshots::Commit(const Snapshot& snapshot, const SnapshotCover& cover,
   const std::string text = json.dump(1, '\t', false, Json::error_handler_t::replace);
   std::error_code showsInWriting;
   fs::create_directories(folder, showsInWriting);
-  if (!Replace(FileOf(name), [&](const fs::path& file) { return WriteWholeFile(file, text); })) {
+  if (!Replace(FileOf(name), [&](const fs::path& file) { return WriteText(file, text); })) {
     return done(Failure("write", name), {});
   }
   // The snapshot is good without its cover.
@@ -210,7 +267,11 @@ Snapshot FileSnapshots::Read(const std::string& name, bool withContents) const {
   if (!text) return snapshot;
   try {
     Json json;
-    if (std::string failure; !ReadJson(*text, json, failure)) throw std::runtime_error(failure);
+    // The listing leaves the contents, most of the file, to a restore: it only checks, as ever, that they are a string.
+    std::string failure;
+    if (!(withContents ? ReadJson(*text, json, failure) : ReadJson(*text, json, failure, "contents"))) {
+      throw std::runtime_error(failure);
+    }
     metadata.description = json.at("description");
     metadata.deviceName = json.at("deviceName");
     metadata.playedTime = CountOf(json.at("playedTime"), kLongestPlay);

@@ -3,7 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <set>
+#include <sstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Sprite.h"
@@ -504,6 +512,151 @@ TEST_F(GameServicesTest, NoNameLeadsOutOfTheSnapshotFolder) {
     Platform::Get().snapshots->Commit({.metadata = {.title = name}}, {}, expectRefusal);
   }
   EXPECT_FALSE(fs::exists(dataFolder.Path() + "/out.snapshot"));
+}
+
+// Another machine, or a hand, may leave a copy numbered far past the others. The copies saved after it are listed
+// first, the latest first, as long as a number is left above it; and no copy is ever written over.
+TEST_F(GameServicesTest, ACopyNumberedFarAheadWritesOverNothing) {
+  const std::pair<const char*, bool> cases[] = {
+      {"Vosk_999999999", true},
+      {"Vosk_2147483648", true},
+      {"Vosk_99999999999999999999999", true},
+      {"Vosk_2147483647", false},  // no number is left above it
+  };
+  for (const auto& [far, newFirst] : cases) {
+    SCOPED_TRACE(far);
+    const TemporaryFolder shared;
+    const fs::path file = fs::path(shared.Path()) / (std::string(far) + ".snapshot");
+    const auto whole = [](const fs::path& path) { return (std::stringstream() << std::ifstream(path).rdbuf()).str(); };
+    options.dataFolder = dataFolder.Path() + "/" + far;
+    EnterSignedIn({"snapshotFolder=" + shared.Path()});
+    SaveCopy();
+    const std::string copy = whole(fs::path(shared.Path()) / "Vosk_1.snapshot");
+    std::ofstream(file) << copy;
+    for (const int coin : {11, 12}) {
+      Record().coin = coin;
+      SaveCopy();
+    }
+    Platform::Get().snapshots->Load([&](const ServiceStatus&, const std::vector<SnapshotMetadata>& list) {
+      ASSERT_EQ(list.size(), 4);
+      const auto at = [&](const std::string& title) {
+        return std::ranges::find(list, title, &SnapshotMetadata::title) - list.begin();
+      };
+      if (newFirst) EXPECT_EQ(std::set({at(far), at("Vosk_1")}), std::set<std::ptrdiff_t>({2, 3}));
+    });
+    EXPECT_EQ(whole(file), copy);
+    Record().coin = 1;
+    if (newFirst) {
+      OpenChooser();
+      Tap("snapshot_0/restore");
+      Tap("AnswerYes");
+      EXPECT_TRUE(Says("success_load_data"));
+      ClosePopups();
+      EXPECT_EQ(Record().coin, 12);
+    }
+  }
+}
+
+// A copy and its cover are written to drafts, which reach the disk before they take their names. Each draft is opened
+// once: opened again by its name, it might be something else by then, such as a pipe that holds the game for ever.
+TEST_F(GameServicesTest, EachDraftOfACopyIsOpenedOnce) {
+  EnterSignedIn();
+  fs::create_directories(Snapshots());
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(inotify_add_watch(watch, Snapshots().c_str(), IN_OPEN | IN_CLOSE), 0);
+  SaveCopy();
+  // Watched as they close too, for two opens in a row would be told as one.
+  std::map<std::string, int> opened;
+  alignas(inotify_event) char events[1 << 16];
+  for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+    for (const char* at = events; at < events + length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      if (event->len > 0 && event->mask & IN_OPEN) ++opened[event->name];
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  EXPECT_EQ(opened["Vosk_1.snapshot.part"], 1);
+  EXPECT_EQ(opened["Vosk_1.png.part"], 1);
+}
+
+// A synced folder may put a pipe in the place of a copy or its cover at any moment, between the look that lists it and
+// the read. Nothing is ever waited on: here the place changes from the one to the other as fast as it can.
+TEST_F(GameServicesTest, ACopyOrCoverThatTurnsIntoAPipeIsNeverWaitedOn) {
+  using namespace std::chrono_literals;
+  EnterSignedIn();
+  SaveCopy();
+  const fs::path file = Snapshots() / "file", pipe = Snapshots() / "pipe", step = Snapshots() / "step";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+  for (const char* swapped : {"Vosk_1.snapshot", "Vosk_1.png"}) {
+    SCOPED_TRACE(swapped);
+    const fs::path place = Snapshots() / swapped;
+    fs::copy_file(place, file);
+    std::atomic<int> reads = 0;
+    std::atomic<bool> waited = false;
+    {
+      const std::jthread swapper([&](const std::stop_token& stop) {
+        for (bool toPipe = true; !stop.stop_requested(); toPipe = !toPipe) {
+          link((toPipe ? pipe : file).c_str(), step.c_str());
+          std::rename(step.c_str(), place.c_str());
+        }
+      });
+      // Lets a read that waits on the pipe go on, as a writer would that closes at once.
+      const std::jthread watchdog([&](const std::stop_token& stop) {
+        for (int seen = -1; !stop.stop_requested(); seen = reads) {
+          std::this_thread::sleep_for(200ms);
+          if (reads != seen) continue;
+          const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+          if (writer >= 0) waited = true, close(writer);
+        }
+      });
+      for (const auto end = std::chrono::steady_clock::now() + 1s; std::chrono::steady_clock::now() < end; ++reads) {
+        Platform::Get().snapshots->Load([](const ServiceStatus&, const std::vector<SnapshotMetadata>&) {});
+      }
+    }
+    // Not a rename alone, which does nothing when both names are links to the one file.
+    fs::remove(place);
+    fs::rename(file, place);
+    EXPECT_FALSE(waited);
+  }
+}
+
+// The sheet lists a copy without reading its contents, which are most of it. Whatever the contents' value, and
+// wherever it stands, the copy is listed as damaged exactly when it was while all of it was read.
+TEST_F(GameServicesTest, ACopyIsListedAsDamagedWhateverItsContentsHold) {
+  EnterSignedIn();
+  SaveCopy();
+  const std::string contents = Json::parse(std::ifstream(Snapshots() / "Vosk_1.snapshot"))["contents"];
+  const std::string metadata = R"("description":"2030-01-31/12:00","deviceName":"a","playedTime":1,"progressValue":1)";
+  const auto with = [&](const std::string& value) { return "{" + metadata + R"(,"contents":)" + value + "}"; };
+  const std::pair<std::string, bool> cases[] = {
+      {with('"' + contents + '"'), false},
+      {"{\"contents\" : \t\"" + contents + "\", " + metadata + "}", false},
+      {with(R"("not \u0062ase64 \" at all")"), false},
+      {with(R"("\x")"), true},
+      {with("\"a\tb\""), true},
+      {with("\"\xff\""), true},
+      {with('"' + contents), true},
+      {with('"' + contents + "\"x"), true},
+      {with('"' + contents + "\"\"" + contents + '"'), true},
+      {with("5"), true},
+      {with(R"(["a"])"), true},
+      {with(R"(5,"contents":"a")"), false},
+      {with(R"("a","contents":null)"), true},
+      {"{" + metadata + R"(,"cont\u0065nts":"a"})", false},
+      {"{" + metadata + R"(,"inner":{"contents":"a"}})", true},
+      {"{" + metadata + R"(,"contents":"a","inner":{"contents":5}})", false},
+      {"[" + with("\"a\"") + "]", true},
+  };
+  for (const auto& [text, damaged] : cases) {
+    SCOPED_TRACE(text.substr(0, 200));
+    std::ofstream(Snapshots() / "Vosk_1.snapshot", std::ios::binary) << text;
+    Platform::Get().snapshots->Load([&](const ServiceStatus&, const std::vector<SnapshotMetadata>& list) {
+      ASSERT_EQ(list.size(), 1);
+      EXPECT_EQ(list[0].flaw == SnapshotMetadata::Flaw::DAMAGED, damaged);
+      if (!damaged) EXPECT_EQ(list[0].description, "2030-01-31/12:00");
+    });
+  }
 }
 
 TEST_F(GameServicesTest, AchievementsAndScoresRiseToTheTotalsAndNeverFall) {
