@@ -174,6 +174,10 @@ TEST_F(PreferencesTest, ATableThatDoesNotKeepWhatItTakesIsCarriedOver) {
        true},
       {"with a trigger that keeps what is deleted",
        game + "CREATE TRIGGER keep BEFORE DELETE ON preferences BEGIN SELECT RAISE(IGNORE); END", true},
+      {"whose values read as numbers where they can",
+       "CREATE TABLE preferences(key TEXT PRIMARY KEY, value INTEGER); "
+       "INSERT INTO preferences VALUES('PLAYERDATA', 'the old save')",
+       true},
       {"a view that keeps nothing",
        view + "CREATE TRIGGER put INSTEAD OF INSERT ON preferences BEGIN SELECT 1; END; "
               "CREATE TRIGGER erase INSTEAD OF DELETE ON preferences BEGIN SELECT 1; END",
@@ -201,8 +205,13 @@ TEST_F(PreferencesTest, ATableThatDoesNotKeepWhatItTakesIsCarriedOver) {
     for (int purchase = 1; purchase <= 5; ++purchase) open->SetString("PLAYERDATA", fmt::format("save {}", purchase));
     open->SetInt("CHARACTER_RESCUE", 101);
     open->DeleteKey("CHARACTER_RESCUE");
+    // A stamp kept as text, and a whole speed.
+    open->SetString("LAST_TOWN_ZOMBIE_SPAWN_TIME", "1896091200");
+    open->SetFloat("GAME_SPEED", 2);
     EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
     EXPECT_EQ(Reopen().GetString("PLAYERDATA"), "save 5");
+    EXPECT_EQ(open->GetString("LAST_TOWN_ZOMBIE_SPAWN_TIME"), "1896091200");
+    EXPECT_EQ(open->GetFloat("GAME_SPEED"), 2);
     EXPECT_FALSE(open->HasKey("CHARACTER_RESCUE"));
     EXPECT_FALSE(open->CarriedOver());
     open.reset();

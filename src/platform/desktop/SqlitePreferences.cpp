@@ -442,8 +442,11 @@ bool SqlitePreferences::Refuses() {
   // one row more at each. All of it is taken back.
   constexpr const char* kKey = "PROBE_OF_EVERY_KIND";
   constexpr std::size_t kLongSave = 64 << 10;
-  const Value probes[] = {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5),
-                          Value(std::string(kLongSave, 'A'))};
+  // A text that reads as a number, as a stamp does, and a whole number as a float: a column of a number's kind would
+  // turn either into an int.
+  const Value probes[] = {
+      Value(std::string("text")),        Value(std::int64_t{1}), Value(0.5), Value(std::string("17")), Value(2.0),
+      Value(std::string(kLongSave, 'A'))};
   Statement back;
   bool kept = true;
   int result = sqlite3_exec(database.get(), "SAVEPOINT probe", nullptr, nullptr, nullptr);
