@@ -226,6 +226,43 @@ TEST_F(PreferencesTest, ATableThatDoesNotKeepWhatItTakesIsCarriedOver) {
   reports.clear();
 }
 
+// What the start's probes cannot show: a table that drops only a key that it does not hold yet, or that keeps writes
+// for a while and then no more. Each write is read back, and the first that is not kept carries the file over at
+// once, with all that the game holds.
+TEST_F(PreferencesTest, AWriteThatIsNotKeptCarriesTheFileOverAtOnce) {
+  const std::string game = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); ";
+  const std::string cases[] = {
+      game +
+          "CREATE TRIGGER no_save BEFORE INSERT ON preferences WHEN NEW.key = 'PLAYERDATA' BEGIN SELECT "
+          "RAISE(IGNORE); END",
+      game +
+          "CREATE TABLE taken(n); INSERT INTO taken VALUES(0); CREATE TRIGGER count AFTER INSERT ON preferences "
+          "WHEN NEW.key = 'PLAYERDATA' BEGIN UPDATE taken SET n = n + 1; END; CREATE TRIGGER full BEFORE INSERT ON "
+          "preferences WHEN NEW.key = 'PLAYERDATA' AND (SELECT n FROM taken) >= 3 BEGIN SELECT RAISE(IGNORE); END",
+  };
+  for (const std::string& table : cases) {
+    SCOPED_TRACE(table);
+    open.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, table.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    Reopen().SetInt("LOCALE", 1);
+    EXPECT_FALSE(open->CarriedOver());
+    for (int purchase = 1; purchase <= 5; ++purchase) open->SetString("PLAYERDATA", fmt::format("save {}", purchase));
+    EXPECT_TRUE(open->CarriedOver());
+    EXPECT_EQ(open->KeptAside(), file + ".damaged");
+    EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+    open->SetInt("BGM", 1);
+    EXPECT_EQ(Reopen().GetString("PLAYERDATA"), "save 5");
+    EXPECT_EQ(open->GetInt("LOCALE") + open->GetInt("BGM"), 2);
+    EXPECT_FALSE(open->CarriedOver());
+  }
+  reports.clear();
+}
+
 TEST_F(PreferencesTest, ALockIsWaitedForAMomentAndThenNamed) {
   sqlite3* holder = nullptr;
   sqlite3_open(file.c_str(), &holder);
