@@ -146,6 +146,32 @@ TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) 
   reports.clear();
 }
 
+// A link in the name that the old file is kept by, even one that leads to the file itself, is passed by: the old file
+// would be lost behind it once the new one takes its place.
+TEST_F(PreferencesTest, ALinkWhereTheRefusingFileWouldBeKeptIsPassedBy) {
+  namespace fs = std::filesystem;
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real')); "
+                         "INSERT INTO preferences VALUES('save', 'kept')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  fs::create_symlink(file, file + ".damaged");
+
+  EXPECT_EQ(Reopen().GetString("save"), "kept");
+  EXPECT_TRUE(open->CarriedOver());
+  EXPECT_EQ(open->KeptAside(), file + ".damaged2");
+  EXPECT_TRUE(fs::is_symlink(file + ".damaged"));
+  open.reset();
+  sqlite3_open((file + ".damaged2").c_str(), &database);
+  EXPECT_EQ(sqlite3_exec(database, "INSERT INTO preferences VALUES('speed', 2.0)", nullptr, nullptr, nullptr),
+            SQLITE_CONSTRAINT);
+  sqlite3_close(database);
+  reports.clear();
+}
+
 // As a table made by hand may: it takes a write without a word, and keeps nothing of it, something else, or one row
 // more at each. Carried over, it gives the save that it held, and keeps the next ones. What the game's writes never
 // touch, the table keeps.

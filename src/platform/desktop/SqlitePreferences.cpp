@@ -490,11 +490,15 @@ int SqlitePreferences::CarryOver() {
   if (const int result = Build(built); result != SQLITE_OK) return giveUp(sqlite3_errstr(result));
 
   // Kept aside as a second name of the same file, which leaves it in its place until the new one takes it. A start
-  // killed after this finds the name taken by the file itself, and keeps it.
+  // killed after this finds the name taken by the file itself, and keeps it; a link there, even to the file, would
+  // lead to the new one.
   std::error_code failed;
   std::string aside = real + ".damaged";
-  for (int number = 2; fs::exists(fs::symlink_status(aside, failed)) && !fs::equivalent(real, aside, failed);
-       ++number) {
+  const auto ours = [&](const std::string& name) {
+    std::error_code unknown;
+    return fs::is_regular_file(fs::symlink_status(name, unknown)) && fs::equivalent(real, name, unknown);
+  };
+  for (int number = 2; fs::exists(fs::symlink_status(aside, failed)) && !ours(aside); ++number) {
     aside = real + ".damaged" + std::to_string(number);
   }
   if (!fs::exists(fs::symlink_status(aside, failed)) && link(real.c_str(), aside.c_str()) != 0) {
