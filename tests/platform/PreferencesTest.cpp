@@ -146,6 +146,32 @@ TEST_F(PreferencesTest, ATableThatRefusesTheGamesRowsIsKeptAsideAndCarriedOver) 
   reports.clear();
 }
 
+// A link in the name that the old file is kept by, even one that leads to the file itself, is passed by: the old file
+// would be lost behind it once the new one takes its place.
+TEST_F(PreferencesTest, ALinkWhereTheRefusingFileWouldBeKeptIsPassedBy) {
+  namespace fs = std::filesystem;
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value CHECK(typeof(value) <> 'real')); "
+                         "INSERT INTO preferences VALUES('save', 'kept')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  fs::create_symlink(file, file + ".damaged");
+
+  EXPECT_EQ(Reopen().GetString("save"), "kept");
+  EXPECT_TRUE(open->CarriedOver());
+  EXPECT_EQ(open->KeptAside(), file + ".damaged2");
+  EXPECT_TRUE(fs::is_symlink(file + ".damaged"));
+  open.reset();
+  sqlite3_open((file + ".damaged2").c_str(), &database);
+  EXPECT_EQ(sqlite3_exec(database, "INSERT INTO preferences VALUES('speed', 2.0)", nullptr, nullptr, nullptr),
+            SQLITE_CONSTRAINT);
+  sqlite3_close(database);
+  reports.clear();
+}
+
 // As a table made by hand may: it takes a write without a word, and keeps nothing of it, something else, or one row
 // more at each. Carried over, it gives the save that it held, and keeps the next ones. What the game's writes never
 // touch, the table keeps.
@@ -174,6 +200,10 @@ TEST_F(PreferencesTest, ATableThatDoesNotKeepWhatItTakesIsCarriedOver) {
        true},
       {"with a trigger that keeps what is deleted",
        game + "CREATE TRIGGER keep BEFORE DELETE ON preferences BEGIN SELECT RAISE(IGNORE); END", true},
+      {"whose values read as numbers where they can",
+       "CREATE TABLE preferences(key TEXT PRIMARY KEY, value INTEGER); "
+       "INSERT INTO preferences VALUES('PLAYERDATA', 'the old save')",
+       true},
       {"a view that keeps nothing",
        view + "CREATE TRIGGER put INSTEAD OF INSERT ON preferences BEGIN SELECT 1; END; "
               "CREATE TRIGGER erase INSTEAD OF DELETE ON preferences BEGIN SELECT 1; END",
@@ -201,8 +231,13 @@ TEST_F(PreferencesTest, ATableThatDoesNotKeepWhatItTakesIsCarriedOver) {
     for (int purchase = 1; purchase <= 5; ++purchase) open->SetString("PLAYERDATA", fmt::format("save {}", purchase));
     open->SetInt("CHARACTER_RESCUE", 101);
     open->DeleteKey("CHARACTER_RESCUE");
+    // A stamp kept as text, and a whole speed.
+    open->SetString("LAST_TOWN_ZOMBIE_SPAWN_TIME", "1896091200");
+    open->SetFloat("GAME_SPEED", 2);
     EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
     EXPECT_EQ(Reopen().GetString("PLAYERDATA"), "save 5");
+    EXPECT_EQ(open->GetString("LAST_TOWN_ZOMBIE_SPAWN_TIME"), "1896091200");
+    EXPECT_EQ(open->GetFloat("GAME_SPEED"), 2);
     EXPECT_FALSE(open->HasKey("CHARACTER_RESCUE"));
     EXPECT_FALSE(open->CarriedOver());
     open.reset();
@@ -213,6 +248,43 @@ TEST_F(PreferencesTest, ATableThatDoesNotKeepWhatItTakesIsCarriedOver) {
     EXPECT_EQ(sqlite3_column_int(rows, 0), 1);
     sqlite3_finalize(rows);
     sqlite3_close(database);
+  }
+  reports.clear();
+}
+
+// What the start's probes cannot show: a table that drops only a key that it does not hold yet, or that keeps writes
+// for a while and then no more. Each write is read back, and the first that is not kept carries the file over at
+// once, with all that the game holds.
+TEST_F(PreferencesTest, AWriteThatIsNotKeptCarriesTheFileOverAtOnce) {
+  const std::string game = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value); ";
+  const std::string cases[] = {
+      game +
+          "CREATE TRIGGER no_save BEFORE INSERT ON preferences WHEN NEW.key = 'PLAYERDATA' BEGIN SELECT "
+          "RAISE(IGNORE); END",
+      game +
+          "CREATE TABLE taken(n); INSERT INTO taken VALUES(0); CREATE TRIGGER count AFTER INSERT ON preferences "
+          "WHEN NEW.key = 'PLAYERDATA' BEGIN UPDATE taken SET n = n + 1; END; CREATE TRIGGER full BEFORE INSERT ON "
+          "preferences WHEN NEW.key = 'PLAYERDATA' AND (SELECT n FROM taken) >= 3 BEGIN SELECT RAISE(IGNORE); END",
+  };
+  for (const std::string& table : cases) {
+    SCOPED_TRACE(table);
+    open.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database, table.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+
+    Reopen().SetInt("LOCALE", 1);
+    EXPECT_FALSE(open->CarriedOver());
+    for (int purchase = 1; purchase <= 5; ++purchase) open->SetString("PLAYERDATA", fmt::format("save {}", purchase));
+    EXPECT_TRUE(open->CarriedOver());
+    EXPECT_EQ(open->KeptAside(), file + ".damaged");
+    EXPECT_EQ(open->Unstored(), Preferences::Failure::NONE);
+    open->SetInt("BGM", 1);
+    EXPECT_EQ(Reopen().GetString("PLAYERDATA"), "save 5");
+    EXPECT_EQ(open->GetInt("LOCALE") + open->GetInt("BGM"), 2);
+    EXPECT_FALSE(open->CarriedOver());
   }
   reports.clear();
 }

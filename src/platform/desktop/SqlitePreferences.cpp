@@ -10,12 +10,14 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "platform/Platform.h"
 
@@ -188,6 +190,7 @@ SqlitePreferences::~SqlitePreferences() { Save(); }
 int SqlitePreferences::Open(bool load) {
   put.reset();
   erase.reset();
+  back.reset();
   real = Followed(file);
   if (const std::error_code failed = SetOddAside()) {
     return Why(failed) == Failure::READ_ONLY ? SQLITE_READONLY : SQLITE_CANTOPEN;
@@ -209,6 +212,7 @@ int SqlitePreferences::Open(bool load) {
   if (result == SQLITE_OK) result = sqlite3_exec(opened, kTable, nullptr, nullptr, nullptr);
   if (result == SQLITE_OK) result = Prepare("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", put);
   if (result == SQLITE_OK) result = Prepare("DELETE FROM preferences WHERE key = ?", erase);
+  if (result == SQLITE_OK) result = Prepare("SELECT value FROM preferences WHERE key = ?", back);
   return result == SQLITE_OK && load ? Load() : result;
 }
 
@@ -244,6 +248,7 @@ Preferences::Failure SqlitePreferences::ReadAlone() {
   // Closed first: the copy below opens the file with a handle of its own, whose closing would let go of the locks.
   put.reset();
   erase.reset();
+  back.reset();
   database.reset();
   std::error_code failed;
   const auto found = std::filesystem::status(file, failed);
@@ -315,6 +320,7 @@ bool SqlitePreferences::MoveAside(const char* why) {
   if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   put.reset();
   erase.reset();
+  back.reset();
   database.reset();
 
   const std::string aside = FreeName(file + ".damaged");
@@ -369,6 +375,7 @@ bool SqlitePreferences::SetLogAside() {
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   put.reset();
   erase.reset();
+  back.reset();
   database.reset();
   const std::string aside = FreeName(real + "-wal.another");
   std::error_code failed;
@@ -419,6 +426,7 @@ int SqlitePreferences::TakeUp() {
   if (result != SQLITE_OK || savedElsewhere) {
     put.reset();
     erase.reset();
+    back.reset();
     database.reset();
   }
   return result;
@@ -442,25 +450,15 @@ bool SqlitePreferences::Refuses() {
   // one row more at each. All of it is taken back.
   constexpr const char* kKey = "PROBE_OF_EVERY_KIND";
   constexpr std::size_t kLongSave = 64 << 10;
-  const Value probes[] = {Value(std::string("text")), Value(std::int64_t{1}), Value(0.5),
-                          Value(std::string(kLongSave, 'A'))};
-  Statement back;
-  bool kept = true;
+  // A text that reads as a number, as a stamp does, and a whole number as a float: a column of a number's kind would
+  // turn either into an int.
+  const Value probes[] = {
+      Value(std::string("text")),        Value(std::int64_t{1}), Value(0.5), Value(std::string("17")), Value(2.0),
+      Value(std::string(kLongSave, 'A'))};
   int result = sqlite3_exec(database.get(), "SAVEPOINT probe", nullptr, nullptr, nullptr);
-  if (result == SQLITE_OK) result = Prepare("SELECT value FROM preferences WHERE key = ?", back);
   const auto probe = [&](const std::string& key, const Value* value) {
-    if (result != SQLITE_OK || !kept) return;
-    result = Store(key, value) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
     if (result != SQLITE_OK) return;
-    BindText(back.get(), 1, key);
-    int rows = 0;
-    while ((result = sqlite3_step(back.get())) == SQLITE_ROW) {
-      kept = kept && value && Column(back.get(), 0) == *value;
-      ++rows;
-    }
-    sqlite3_reset(back.get());
-    result = result == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database.get());
-    kept = kept && rows == (value ? 1 : 0);
+    result = Store(key, value) == SQLITE_DONE ? Kept(key, value) : sqlite3_errcode(database.get());
   };
   for (const Value& value : probes) probe(kKey, &value);
   probe(kKey, nullptr);
@@ -470,10 +468,9 @@ bool SqlitePreferences::Refuses() {
     probe(key, &changed);
     probe(key, &value);
   }
-  back.reset();
   sqlite3_exec(database.get(), "ROLLBACK TO probe; RELEASE probe", nullptr, nullptr, nullptr);
   const int kind = result & 0xff;
-  return !kept || kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
+  return kind == SQLITE_CONSTRAINT || kind == SQLITE_MISMATCH || kind == SQLITE_ERROR;
 }
 
 int SqlitePreferences::CarryOver() {
@@ -493,11 +490,15 @@ int SqlitePreferences::CarryOver() {
   if (const int result = Build(built); result != SQLITE_OK) return giveUp(sqlite3_errstr(result));
 
   // Kept aside as a second name of the same file, which leaves it in its place until the new one takes it. A start
-  // killed after this finds the name taken by the file itself, and keeps it.
+  // killed after this finds the name taken by the file itself, and keeps it; a link there, even to the file, would
+  // lead to the new one.
   std::error_code failed;
   std::string aside = real + ".damaged";
-  for (int number = 2; fs::exists(fs::symlink_status(aside, failed)) && !fs::equivalent(real, aside, failed);
-       ++number) {
+  const auto ours = [&](const std::string& name) {
+    std::error_code unknown;
+    return fs::is_regular_file(fs::symlink_status(name, unknown)) && fs::equivalent(real, name, unknown);
+  };
+  for (int number = 2; fs::exists(fs::symlink_status(aside, failed)) && !ours(aside); ++number) {
     aside = real + ".damaged" + std::to_string(number);
   }
   if (!fs::exists(fs::symlink_status(aside, failed)) && link(real.c_str(), aside.c_str()) != 0) {
@@ -519,6 +520,7 @@ int SqlitePreferences::CarryOver() {
   sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   put.reset();
   erase.reset();
+  back.reset();
   database.reset();
   fs::remove(real + "-wal", failed);
   failed.clear();
@@ -641,9 +643,15 @@ void SqlitePreferences::Save() {
   if (!readOnly) {
     // In the order they were set. An original waits for its copy, so that it is never replaced before the copy lands.
     std::set<std::string> waiting;
+    bool dropped = false;
     std::erase_if(unsaved, [&](const std::string& key) {
       if (waiting.contains(key)) return false;
-      const int result = Store(key);
+      int result = Store(key);
+      if (result == SQLITE_DONE) {
+        const int kept = Kept(key);
+        dropped = dropped || kept == SQLITE_MISMATCH;
+        if (kept != SQLITE_OK) result = kept;
+      }
       const auto copy = copies.find(key);
       if (result != SQLITE_DONE) {
         failure = result;
@@ -653,6 +661,27 @@ void SqlitePreferences::Save() {
       if (copy != copies.end()) copies.erase(copy);
       return true;
     });
+    // A table that takes a write without keeping it may pass the start's probes, by dropping a key that it did not
+    // hold then, or only after a while. It is carried over then, once in a run, with all that is held in memory.
+    if (dropped && !carriedInPlay) {
+      carriedInPlay = true;
+      Platform::Report(fmt::format("{} took a write without keeping it", file));
+      const bool carriedAtStart = std::exchange(carriedOver, false);
+      const int result = CarryOver();
+      const bool carried = carriedOver;
+      carriedOver = carried || carriedAtStart;
+      if (result == SQLITE_OK && carried) {
+        unsaved.clear();
+        copies.clear();
+        failure = SQLITE_OK;
+        BeginLog();
+      } else if (result != SQLITE_OK) {
+        // Taken up again at the next change, as a file that could not be opened is; the new one holds all of this.
+        failure = result;
+        readOnly = true;
+        asRead = values;
+      }
+    }
   }
   std::error_code unknown;
   if (!readOnly && failure == SQLITE_OK && std::filesystem::file_size(real + "-wal", unknown) > kLongestLog) {
@@ -668,12 +697,57 @@ int SqlitePreferences::Store(const std::string& key) {
   return Store(key, found == values.end() ? nullptr : &found->second);
 }
 
+int SqlitePreferences::Kept(const std::string& key) {
+  const auto found = values.find(key);
+  return Kept(key, found == values.end() ? nullptr : &found->second);
+}
+
 int SqlitePreferences::Store(const std::string& key, const Value* stored) {
   sqlite3_stmt* statement = stored ? put.get() : erase.get();
   Bind(statement, key, stored);
   const int result = sqlite3_step(statement);
   sqlite3_reset(statement);
   return result;
+}
+
+int SqlitePreferences::Kept(const std::string& key, const Value* stored) {
+  sqlite3_stmt* row = back.get();
+  BindText(row, 1, key);
+  int rows = 0;
+  bool same = true;
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(row)) == SQLITE_ROW) {
+    same = same && stored && Holds(row, 0, *stored);
+    ++rows;
+  }
+  sqlite3_reset(row);
+  if (result != SQLITE_DONE) return sqlite3_errcode(database.get());
+  return same && rows == (stored ? 1 : 0) ? SQLITE_OK : SQLITE_MISMATCH;
+}
+
+bool SqlitePreferences::Holds(sqlite3_stmt* row, int column, const Value& value) {
+  const auto bytes = [&](auto* got) {
+    return std::string_view(reinterpret_cast<const char*>(got),
+                            static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+  };
+  const auto* real = std::get_if<double>(&value);
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: {
+      const auto* whole = std::get_if<std::int64_t>(&value);
+      return whole && *whole == sqlite3_column_int64(row, column);
+    }
+    case SQLITE_FLOAT: return real && *real == sqlite3_column_double(row, column);
+    case SQLITE_BLOB: {
+      const auto* blob = std::get_if<Blob>(&value);
+      return blob && bytes(sqlite3_column_blob(row, column)) == blob->bytes;
+    }
+    // SQLite stores a float that is no number as none.
+    case SQLITE_NULL: return std::holds_alternative<std::monostate>(value) || (real && std::isnan(*real));
+    default: {
+      const auto* text = std::get_if<std::string>(&value);
+      return text && bytes(sqlite3_column_text(row, column)) == *text;
+    }
+  }
 }
 
 void SqlitePreferences::Bind(sqlite3_stmt* statement, const std::string& key, const Value* stored) {

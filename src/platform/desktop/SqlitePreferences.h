@@ -73,6 +73,11 @@ class SqlitePreferences final : public Preferences {
   int Store(const std::string& key);
   // None deletes the row.
   int Store(const std::string& key, const Value* value);
+  // SQLITE_OK when the table gives back the value once, as it was stored, or no row for none; SQLITE_MISMATCH when it
+  // gives back anything else.
+  int Kept(const std::string& key);
+  int Kept(const std::string& key, const Value* value);
+  static bool Holds(sqlite3_stmt* row, int column, const Value& value);
   static void Bind(sqlite3_stmt* statement, const std::string& key, const Value* value);
   static Value Column(sqlite3_stmt* row, int column);
   // Read the file without writing anything beside it, and leave it closed; these give why it could not be read.
@@ -111,6 +116,7 @@ class SqlitePreferences final : public Preferences {
   std::unique_ptr<sqlite3, Close> database;
   Statement put;
   Statement erase;
+  Statement back;
   std::map<std::string, Value> values;
   std::vector<std::string> unsaved;           // in the order they were set
   std::map<std::string, std::string> copies;  // unsaved copies, to their originals
@@ -123,6 +129,7 @@ class SqlitePreferences final : public Preferences {
   Failure unstored = Failure::NONE;
   std::string keptAside;
   bool carriedOver = false;
+  bool carriedInPlay = false;
   std::string logKeptAside;
   std::vector<std::string> oddKeptAside;
   Failure unread = Failure::NONE;
