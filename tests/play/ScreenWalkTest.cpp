@@ -24,9 +24,7 @@ using Json = nlohmann::ordered_json;
 class ScreenWalk : public BattleFixture, public testing::WithParamInterface<WindowShape> {
  protected:
   void SetUp() override {
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    options.language = GetParam().language;
+    PlayIn(GetParam(), options);
     GetParam().atTheEnd ? EnterTownAtTheEnd() : EnterRichTown();
   }
 

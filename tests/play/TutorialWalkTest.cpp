@@ -30,11 +30,7 @@ Rect ScreenArea(const SceneObject& object, const Camera& camera) {
 
 class TutorialWalk : public RecordTest, public testing::WithParamInterface<WindowShape> {
  protected:
-  void SetUp() override {
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    options.language = GetParam().language;
-  }
+  void SetUp() override { PlayIn(GetParam(), options); }
 
   // The marker over its own target is the point of the step.
   static Json Covered(const Json& state) {

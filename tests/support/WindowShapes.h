@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/desktop/Options.h"
+
 namespace vosk {
 
 struct WindowShape {
@@ -25,6 +27,13 @@ inline std::vector<WindowShape> EveryWindowShape() {
     for (const char* language : {"en", "ko"}) shapes.push_back({width, height, language});
   }
   return shapes;
+}
+
+// The window and the language of a start.
+inline void PlayIn(const WindowShape& shape, Options& options) {
+  options.width = shape.width;
+  options.height = shape.height;
+  options.language = shape.language;
 }
 
 // For the name of a test: 640x1136_en, or 640x1136_en_end.

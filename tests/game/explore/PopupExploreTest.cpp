@@ -129,9 +129,7 @@ TEST_F(PopupExploreTest, AnAutomaticTripSaysWhatTheWarehouseHadNoRoomFor) {
 class CardTagTest : public PopupExploreTest, public testing::WithParamInterface<WindowShape> {
  protected:
   void SetUp() override {
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    options.language = GetParam().language;
+    PlayIn(GetParam(), options);
     EnterTown();
   }
 

@@ -89,9 +89,7 @@ TEST_F(CutSceneTest, EachIntroCaptionStaysLongEnoughToBeReadAndNoLonger) {
 class CaptionBarTest : public CutSceneTest, public testing::WithParamInterface<WindowShape> {};
 
 TEST_P(CaptionBarTest, EachCaptionFitsItsBarWhole) {
-  options.width = GetParam().width;
-  options.height = GetParam().height;
-  options.language = GetParam().language;
+  PlayIn(GetParam(), options);
   LaunchIntro();
   const auto popup = FindComponent<PopupCutScene>();
   for (int strip = 0; strip < popup->cutScenes.Count(); ++strip) {
