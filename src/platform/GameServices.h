@@ -83,7 +83,7 @@ class Snapshots {
   // For a service that keeps them in files; empty leaves the place to the service.
   virtual void UseFolder(const std::string&) {}
   // From 1; never the same twice.
-  virtual int NextId() = 0;
+  virtual std::int64_t NextId() = 0;
   virtual void Load(ServiceAnswer<std::vector<SnapshotMetadata>> done) = 0;
   virtual void Choose(const std::string& title, ServiceAnswer<SnapshotChoice> done) = 0;
   // One that does not exist opens empty.

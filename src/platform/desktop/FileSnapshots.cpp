@@ -57,10 +57,10 @@ ServiceStatus Failure(const std::string& what, const std::string& name) {
 }
 
 // The number after the last "_"; 0 when there is none, or when it is past any that the counter can hand out.
-int IdOf(const std::string& name) {
-  int id = 0;
+std::int64_t IdOf(const std::string& name) {
+  std::int64_t id = 0;
   std::from_chars(name.data() + (name.rfind('_') + 1), name.data() + name.size(), id);
-  return std::max(id, 0);
+  return std::max<std::int64_t>(id, 0);
 }
 
 // So that the draft's new name, too, outlives a power cut. A folder that cannot be synced, as some file systems
@@ -174,28 +174,36 @@ bool WriteText(const fs::path& file, std::string_view text) {
   return stream && CloseOnDisk(stream) && written;
 }
 
+// The counter is kept as text, for it outgrows what the preferences keep as a number; an earlier version kept it so.
+std::int64_t KeptLastId() {
+  const std::string text = Preferences::Get().GetString(kLastId);
+  std::int64_t last = Preferences::Get().GetInt(kLastId);
+  if (!text.empty()) std::from_chars(text.data(), text.data() + text.size(), last);
+  return std::max<std::int64_t>(last, 0);
+}
+
 }  // namespace
 
 void FileSnapshots::UseFolder(const std::string& chosen) {
   if (!chosen.empty()) folder = chosen;
 }
 
-int FileSnapshots::NextId() {
+std::int64_t FileSnapshots::NextId() {
   // Past those of the other machines too, whose snapshots would be written over otherwise.
   const std::vector<std::string> names = Names();
-  int last = std::max(Preferences::Get().GetInt(kLastId), 0);
+  std::int64_t last = KeptLastId();
   for (const std::string& name : names) last = std::max(last, IdOf(name));
-  if (last < std::numeric_limits<int>::max()) {
-    Preferences::Get().SetInt(kLastId, last + 1);
+  if (last < std::numeric_limits<std::int64_t>::max()) {
+    Preferences::Get().SetString(kLastId, std::to_string(last + 1));
     return last + 1;
   }
   // Only a copy that a hand numbered with the very last number leaves none above it. The new one is then listed lower,
   // but writes over none: it takes the highest number that no copy holds.
-  std::vector<int> taken(names.size());
+  std::vector<std::int64_t> taken(names.size());
   std::ranges::transform(names, taken.begin(), IdOf);
   std::ranges::sort(taken, std::greater());
-  int free = last;
-  for (const int id : taken) free -= id == free;
+  std::int64_t free = last;
+  for (const std::int64_t id : taken) free -= id == free;
   return free;
 }
 

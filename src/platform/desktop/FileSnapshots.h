@@ -13,7 +13,7 @@ class FileSnapshots final : public Snapshots {
   explicit FileSnapshots(std::filesystem::path folder) : folder(std::move(folder)) {}
 
   void UseFolder(const std::string& chosen) override;
-  int NextId() override;
+  std::int64_t NextId() override;
   void Load(ServiceAnswer<std::vector<SnapshotMetadata>> done) override;
   void Choose(const std::string& title, ServiceAnswer<SnapshotChoice> done) override;
   void Open(const std::string& name, ServiceAnswer<Snapshot> done) override;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "platform/Cipher.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "platform/Preferences.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "support/Pngs.h"
@@ -518,10 +520,8 @@ TEST_F(GameServicesTest, NoNameLeadsOutOfTheSnapshotFolder) {
 // first, the latest first, as long as a number is left above it; and no copy is ever written over.
 TEST_F(GameServicesTest, ACopyNumberedFarAheadWritesOverNothing) {
   const std::pair<const char*, bool> cases[] = {
-      {"Vosk_999999999", true},
-      {"Vosk_2147483648", true},
-      {"Vosk_99999999999999999999999", true},
-      {"Vosk_2147483647", false},  // no number is left above it
+      {"Vosk_999999999", true},  {"Vosk_2147483648", true},           {"Vosk_99999999999999999999999", true},
+      {"Vosk_2147483647", true}, {"Vosk_9223372036854775807", false},  // no number is left above it
   };
   for (const auto& [far, newFirst] : cases) {
     SCOPED_TRACE(far);
@@ -554,6 +554,26 @@ TEST_F(GameServicesTest, ACopyNumberedFarAheadWritesOverNothing) {
       ClosePopups();
       EXPECT_EQ(Record().coin, 12);
     }
+  }
+}
+
+// The counter kept in the preferences may hold anything that another version, or a hand, left there. The copies
+// saved next are still numbered above it and listed first, the latest first.
+TEST_F(GameServicesTest, CopiesCountOnFromAnyKeptCounter) {
+  const std::tuple<int, const char*, const char*> cases[] = {
+      {-5, "Vosk_1", "Vosk_2"}, {std::numeric_limits<int>::max(), "Vosk_2147483648", "Vosk_2147483649"}};
+  for (const auto& [kept, first, second] : cases) {
+    SCOPED_TRACE(kept);
+    options.dataFolder = dataFolder.Path() + "/" + std::to_string(kept);
+    EnterSignedIn({"snapshotFolder=" + options.dataFolder + "/copies"});
+    Preferences::Get().SetInt("SNAPSHOT_LAST_ID", kept);
+    SaveCopy();
+    SaveCopy();
+    Platform::Get().snapshots->Load([&](const ServiceStatus&, const std::vector<SnapshotMetadata>& list) {
+      ASSERT_EQ(list.size(), 2);
+      EXPECT_EQ(list[0].title, second);
+      EXPECT_EQ(list[1].title, first);
+    });
   }
 }
 
