@@ -124,6 +124,11 @@ TEST(PictureDecodersTest, OnlyAWholePictureOfItsOwnSizeIsDecoded) {
   std::ofstream(path("zeros.png"), std::ios::binary) << PngFollowedByZeros(512, 512, 1024);
   std::ofstream(path("exact.png"), std::ios::binary) << PngFollowedByZeros(512, 512, 0);
   std::ofstream(path("long.png"), std::ios::binary) << good << std::string(8 << 20, '\0');
+  // A few chunks beside the pixels are as a picture may have them; the file full of them takes the reader far longer
+  // than its pixels do.
+  std::ofstream(path("beside.png"), std::ios::binary) << WithChunksBeforePixels(PngFollowedByZeros(512, 512, 0), 8);
+  std::ofstream(path("crowded.png"), std::ios::binary)
+      << WithChunksBeforePixels(PngFollowedByZeros(512, 512, 0), 190'000);
   fs::create_symlink(path("good.png"), path("link.png"));
   mkfifo(path("pipe.png").c_str(), 0666);
   fs::create_directory(path("folder.png"));
@@ -135,10 +140,11 @@ TEST(PictureDecodersTest, OnlyAWholePictureOfItsOwnSizeIsDecoded) {
     PictureSize size;
     bool decoded;
   } cases[] = {
-      {"good.png", small, true},    {"exact.png", cover, true},    {"good.png", {3, 2}, false},
-      {"cut.png", small, false},    {"spoilt.png", small, false},  {"zeros.png", cover, false},
-      {"long.png", small, false},   {"link.png", small, false},    {"pipe.png", small, false},
-      {"folder.png", small, false}, {"missing.png", small, false},
+      {"good.png", small, true},     {"exact.png", cover, true},    {"good.png", {3, 2}, false},
+      {"cut.png", small, false},     {"spoilt.png", small, false},  {"zeros.png", cover, false},
+      {"long.png", small, false},    {"link.png", small, false},    {"pipe.png", small, false},
+      {"folder.png", small, false},  {"missing.png", small, false}, {"beside.png", cover, true},
+      {"crowded.png", cover, false},
   };
   for (const auto& [file, size, decoded] : cases) {
     const auto start = PictureDecoders::Clock::now();

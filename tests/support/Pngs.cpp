@@ -67,4 +67,11 @@ std::string PngFollowedByZeros(int width, int height, int zeroMebibytes) {
   return png;
 }
 
+std::string WithChunksBeforePixels(const std::string& png, int count) {
+  constexpr std::size_t kHeaderEnd = 8 + 12 + 13;
+  std::string chunks;
+  for (int i = 0; i < count; ++i) PutChunk(chunks, "vsKp", "");
+  return png.substr(0, kHeaderEnd) + chunks + png.substr(kHeaderEnd);
+}
+
 }  // namespace vosk

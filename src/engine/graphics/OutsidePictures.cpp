@@ -15,6 +15,8 @@ constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::size_t kHeadLength = 24;  // the signature, and the header chunk up to the width and the height
 // Room for a colour profile, texts and the like beside the pixels.
 constexpr std::uintmax_t kRoomBesidePixels = 256 << 10;
+// More chunks than any writer puts before the pixels. Each costs the reader as much as many pixels do.
+constexpr int kMostChunksBeforePixels = 64;
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
   const auto byte = [&](std::size_t i) { return std::uint32_t{static_cast<unsigned char>(bytes[at + i])}; };
@@ -94,6 +96,7 @@ bool StreamEndsAt(std::string_view png, std::size_t length) {
   std::size_t inflated = 0;
   int result = Z_OK;
   bool seenImage = false;
+  int chunksBefore = 0;
   for (std::size_t at = kSignature.size(); result == Z_OK && at + 12 <= png.size();) {
     const std::uint32_t chunkLength = BigEndian(png, at);
     const std::string_view type = png.substr(at + 4, 4);
@@ -110,8 +113,8 @@ bool StreamEndsAt(std::string_view png, std::size_t length) {
         if (result == Z_BUF_ERROR) result = Z_OK;  // wants the next chunk
       }
       if (inflated > length) break;
-    } else if (seenImage || type == "IEND") {
-      break;  // the image's chunks stand together
+    } else if (seenImage || type == "IEND" || ++chunksBefore > kMostChunksBeforePixels) {
+      break;  // the image's chunks stand together, and come soon
     }
     at += 12 + chunkLength;
   }
