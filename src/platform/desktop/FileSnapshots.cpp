@@ -10,6 +10,7 @@
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "platform/Cipher.h"
 #include "platform/Device.h"
@@ -135,24 +136,18 @@ std::optional<std::string> ReadText(const fs::path& file, Flaw& flaw) {
 }
 
 // A picture no larger than the covers that are written. It is told by its first bytes, so that nothing else in its
-// place is ever decoded, or waited on.
+// place is ever decoded, or waited on; a link is no cover, as it is not decoded either.
 bool IsCover(const fs::path& file) {
-  struct stat status {};
-  const int descriptor = OpenRegular(file, status);
-  if (descriptor < 0) return false;
-  constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  std::array<unsigned char, 24> head{};
-  const std::optional<std::string> read = ReadUpTo(descriptor, head.size());
-  close(descriptor);
-  if (!read || read->size() < head.size()) return false;
-  std::ranges::copy(*read, head.begin());
+  constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+  constexpr std::size_t kHead = 24;
+  const std::optional<std::string> head = ReadFileStart(file, kHead, std::numeric_limits<std::uintmax_t>::max());
+  if (!head || head->size() < kHead || !head->starts_with(kSignature)) return false;
   // The width and the height, high byte first.
   const auto side = [&](std::size_t at) {
-    return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 | std::uint32_t{head[at + 2]} << 8 |
-           head[at + 3];
+    const auto byte = [&](std::size_t i) { return std::uint32_t{static_cast<unsigned char>((*head)[at + i])}; };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
   };
-  return std::equal(kSignature.begin(), kSignature.end(), head.begin()) && side(16) <= kMaxCoverSide &&
-         side(20) <= kMaxCoverSide;
+  return side(16) <= kMaxCoverSide && side(20) <= kMaxCoverSide;
 }
 
 bool WritePng(const fs::path& file, SnapshotCover cover) {
