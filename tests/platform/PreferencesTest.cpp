@@ -198,6 +198,10 @@ TEST_F(PreferencesTest, ATableThatDoesNotKeepWhatItTakesIsCarriedOver) {
        game + "CREATE TRIGGER spoil AFTER INSERT ON preferences WHEN NEW.key = 'PLAYERDATA' BEGIN UPDATE preferences "
               "SET value = 'spoilt' WHERE key = NEW.key; END",
        true},
+      {"with a trigger that keeps a copy of every write",
+       game + "CREATE TABLE history(value); CREATE TRIGGER copy AFTER INSERT ON preferences BEGIN INSERT INTO history "
+              "VALUES(NEW.value); END",
+       true},
       {"with a trigger that keeps what is deleted",
        game + "CREATE TRIGGER keep BEFORE DELETE ON preferences BEGIN SELECT RAISE(IGNORE); END", true},
       {"whose values read as numbers where they can",

@@ -447,7 +447,8 @@ bool SqlitePreferences::Refuses() {
   // each stored over the one before as the game stores a key again; then each row under its own key, as a table may
   // treat one key alone, first changed and then again as it is held, at its own length. Each is read back, and must be
   // there once, as it was stored: a table may take a write without a word, and keep nothing of it, something else, or
-  // one row more at each. All of it is taken back.
+  // one row more at each. Nor may a write change any row but its own: a table that keeps a copy of each elsewhere grows
+  // without end. All of it is taken back.
   constexpr const char* kKey = "PROBE_OF_EVERY_KIND";
   constexpr std::size_t kLongSave = 64 << 10;
   // A text that reads as a number, as a stamp does, and a whole number as a float: a column of a number's kind would
@@ -458,7 +459,11 @@ bool SqlitePreferences::Refuses() {
   int result = sqlite3_exec(database.get(), "SAVEPOINT probe", nullptr, nullptr, nullptr);
   const auto probe = [&](const std::string& key, const Value* value) {
     if (result != SQLITE_OK) return;
+    // Counting the rows that triggers change, but not the one that a key stored again replaces.
+    const sqlite3_int64 before = sqlite3_total_changes64(database.get());
     result = Store(key, value) == SQLITE_DONE ? Kept(key, value) : sqlite3_errcode(database.get());
+    const sqlite3_int64 changed = sqlite3_total_changes64(database.get()) - before;
+    if (result == SQLITE_OK && changed != 1) result = SQLITE_MISMATCH;
   };
   for (const Value& value : probes) probe(kKey, &value);
   probe(kKey, nullptr);
