@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace vosk {
@@ -37,25 +38,43 @@ bool WriteWholeFile(const std::filesystem::path& file, std::string_view text, bo
   return std::fclose(stream) == 0 && written;
 }
 
+int OpenRegularFile(const std::filesystem::path& file, struct stat& status, bool followLinks) {
+  // Opening a pipe that will not wait returns at once, and it is refused below.
+  const int descriptor =
+      open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (followLinks ? 0 : O_NOFOLLOW));
+  if (descriptor >= 0 &&
+      (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || fcntl(descriptor, F_SETFL, 0) != 0)) {
+    close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+std::optional<std::string> ReadUpTo(int descriptor, std::size_t most) {
+  std::string bytes(most, '\0');
+  std::size_t length = 0;
+  while (length < most) {
+    const ssize_t got = read(descriptor, bytes.data() + length, most - length);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    length += static_cast<std::size_t>(got);
+  }
+  bytes.resize(length);
+  return bytes;
+}
+
 std::optional<std::string> ReadFileStart(const std::filesystem::path& file, std::size_t length,
                                          std::uintmax_t longest) {
-  // Opening a pipe that will not wait returns at once, and it is refused below.
-  const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor < 0) return std::nullopt;
   struct stat status {};
+  const int descriptor = OpenRegularFile(file, status, false);
+  if (descriptor < 0) return std::nullopt;
   std::optional<std::string> bytes;
-  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-      static_cast<std::uintmax_t>(status.st_size) <= longest) {
-    bytes.emplace(std::min<std::uintmax_t>(length, status.st_size), '\0');
-    std::size_t done = 0;
-    while (done < bytes->size()) {
-      const ssize_t got = read(descriptor, bytes->data() + done, bytes->size() - done);
-      if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) break;
-      done += got;
-    }
+  if (static_cast<std::uintmax_t>(status.st_size) <= longest) {
+    const auto wanted = static_cast<std::size_t>(std::min<std::uintmax_t>(length, status.st_size));
+    bytes = ReadUpTo(descriptor, wanted);
     // A file that shrank as it was read is no whole file.
-    if (done < bytes->size()) bytes.reset();
+    if (bytes && bytes->size() < wanted) bytes.reset();
   }
   close(descriptor);
   return bytes;

@@ -3,7 +3,11 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
+#include <cstdint>
+#include <vector>
 
 #include "engine/graphics/Graphics.h"
 #include "platform/Files.h"

@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -89,37 +88,11 @@ bool Replace(const fs::path& file, const std::function<bool(const fs::path&)>& w
   return false;
 }
 
-// Opened without waiting and read through the one descriptor, for what stands at the name now may not be what was
-// listed there: a pipe would hold the game until it had a writer. -1 for anything but a regular file.
-int OpenRegular(const fs::path& file, struct stat& status) {
-  const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (descriptor >= 0 &&
-      (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || fcntl(descriptor, F_SETFL, 0) != 0)) {
-    close(descriptor);
-    return -1;
-  }
-  return descriptor;
-}
-
-// Up to `most` bytes from where the descriptor stands; fewer only at its end. Empty on a failure.
-std::optional<std::string> ReadUpTo(int descriptor, std::size_t most) {
-  std::string bytes(most, '\0');
-  std::size_t length = 0;
-  while (length < most) {
-    const ssize_t got = read(descriptor, bytes.data() + length, most - length);
-    if (got == 0) break;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return std::nullopt;
-    length += static_cast<std::size_t>(got);
-  }
-  bytes.resize(length);
-  return bytes;
-}
-
 // The whole file, unless it is longer than any copy that could be restored.
 std::optional<std::string> ReadText(const fs::path& file, Flaw& flaw) {
+  // Read through the one descriptor, for what stands at the name now may not be what was listed there.
   struct stat status {};
-  const int descriptor = OpenRegular(file, status);
+  const int descriptor = OpenRegularFile(file, status, true);
   flaw = descriptor < 0                                                 ? Flaw::DAMAGED
          : static_cast<std::uintmax_t>(status.st_size) > kMaxFileLength ? Flaw::TOO_LARGE
                                                                         : Flaw::NONE;

@@ -735,19 +735,19 @@ bool SqlitePreferences::Holds(sqlite3_stmt* row, int column, const Value& value)
     return std::string_view(reinterpret_cast<const char*>(got),
                             static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
   };
-  const auto* real = std::get_if<double>(&value);
+  const auto* floating = std::get_if<double>(&value);
   switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER: {
       const auto* whole = std::get_if<std::int64_t>(&value);
       return whole && *whole == sqlite3_column_int64(row, column);
     }
-    case SQLITE_FLOAT: return real && *real == sqlite3_column_double(row, column);
+    case SQLITE_FLOAT: return floating && *floating == sqlite3_column_double(row, column);
     case SQLITE_BLOB: {
       const auto* blob = std::get_if<Blob>(&value);
       return blob && bytes(sqlite3_column_blob(row, column)) == blob->bytes;
     }
     // SQLite stores a float that is no number as none.
-    case SQLITE_NULL: return std::holds_alternative<std::monostate>(value) || (real && std::isnan(*real));
+    case SQLITE_NULL: return std::holds_alternative<std::monostate>(value) || (floating && std::isnan(*floating));
     default: {
       const auto* text = std::get_if<std::string>(&value);
       return text && bytes(sqlite3_column_text(row, column)) == *text;
